@@ -1,8 +1,20 @@
 # Test and dependency helpers shared by every folder.
 #
 #   tavlox_native_test(NAME SOURCES a.cpp ... LIBS lib ...)   portable code, run natively
-#   tavlox_wine_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [RUN_SERIAL])
+#   tavlox_wine_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [RUN_SERIAL] [LOCKS name ...])
 #                                                  Win32 code, run under Wine by tests/wine/run-wine-test.sh
+#
+# Tests under Wine share one virtual desktop and one registry. A test that uses something of theirs
+# that every process sees names it in LOCKS, and CTest never runs two holders of a lock together:
+#   desktop        the cursor, the foreground window and activation, keyboard focus, the taskbar
+#                  windows, the clipboard: every test that shows windows that take activation or
+#                  that moves the cursor
+#   typelib        the registration of the program's type library (HKEY_CLASSES_ROOT)
+# RUN_SERIAL tests (the whole program) run alone anyway.
+#
+# Python for the test scripts: Debian's own, by the path its package gives it, so that a Python
+# installed by hand elsewhere on PATH can neither hide nor replace it.
+set(TAVLOX_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 that runs the test scripts")
 #
 # zlib: `tavlox_zlib` links Debian's zlib natively and the static mingw zlib for Windows.
 
@@ -41,7 +53,7 @@ function(tavlox_wine_test name)
   if(NOT WIN32)
     return()
   endif()
-  cmake_parse_arguments(T "RUN_SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "RUN_SERIAL" "TIMEOUT" "SOURCES;LIBS;LOCKS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -52,6 +64,9 @@ function(tavlox_wine_test name)
   set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT ${T_TIMEOUT})
   if(T_RUN_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+  endif()
+  if(T_LOCKS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
   endif()
 endfunction()
 

@@ -8,7 +8,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 export TAVLOX_BUILD="$root/build"
 
-bash scripts/deps.sh || exit 1
+# Install what is missing, then go on in a new shell: this one may have looked for the
+# zh_CN.UTF-8 locale before deps.sh generated it, and the C library keeps that first miss for
+# the whole process (bash would warn that it cannot set the locale).
+if [ -z "${TAVLOX_DEPS_READY:-}" ]; then
+  bash scripts/deps.sh || exit 1
+  TAVLOX_DEPS_READY=1 exec bash "$0" "$@"
+fi
 # 64-bit build: this kind of machine cannot execute 32-bit x86 code (the 32-bit build is the
 # one users get on Windows, and `scripts/test.sh` builds it too).
 [ -f "$TAVLOX_BUILD/win64/build.ninja" ] || cmake -S . -B "$TAVLOX_BUILD/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -26,13 +32,13 @@ source scripts/wine-env.sh
 export TAVLOX_DESKTOP_ANCHOR="$TAVLOX_BUILD/win64/tests/wine/desktop_anchor.exe"
 wine_env_start
 
-python3 tools/demo-portal/portal.py --installer "$TAVLOX_BUILD/win64/tools/demo_installer.exe" \
+/usr/bin/python3 tools/demo-portal/portal.py --installer "$TAVLOX_BUILD/win64/tools/demo_installer.exe" \
   --log "$rundir/portal.log" &
 portal=$!
 cleanup() { kill "$portal" 2>/dev/null; wine_env_stop; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-python3 tools/demo-portal/portal.py --wait-ready || { echo "the demo portal did not start"; exit 1; }
+/usr/bin/python3 tools/demo-portal/portal.py --wait-ready || { echo "the demo portal did not start"; exit 1; }
 
 echo "== starting tavlox.exe under Wine (display $DISPLAY)"
 (cd "$rundir" && "$WINE64" tavlox.exe) &
@@ -46,10 +52,10 @@ if [ "${TAVLOX_VIRTUAL_DISPLAY:-0}" = 1 ]; then
     && rect=$(sed -n 's/.* window=\([-0-9]*\),\([-0-9]*\),\([-0-9]*\),\([-0-9]*\) .*/\1 \2 \3 \4/p' <<<"$facts") \
     && [ -n "$rect" ] && read -r l t r b <<<"$rect" \
     && crop=(--crop "$l,$t,$r,$b")
-  python3 scripts/screengrab.py "$rundir/screenshot.png" "${crop[@]}" \
+  /usr/bin/python3 scripts/screengrab.py "$rundir/screenshot.png" "${crop[@]}" \
     && echo "No display here: a screenshot of the main window, 4 s after start, is at $rundir/screenshot.png"
   sleep 8
-  python3 scripts/screengrab.py "$rundir/screenshot-screen.png" \
+  /usr/bin/python3 scripts/screengrab.py "$rundir/screenshot-screen.png" \
     && echo "and one of the whole virtual screen, 12 s after start, is at $rundir/screenshot-screen.png"
   echo "The program keeps running on the virtual display $DISPLAY; press Ctrl+C to stop it."
 fi

@@ -18,6 +18,8 @@ import os
 import subprocess
 import sys
 
+# ImageMagick's convert by the path Debian's imagemagick package gives it.
+CONVERT = "/usr/bin/convert"
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
 LSB_FIRST = 0
@@ -115,7 +117,7 @@ def save(path, width, height, rgb):
         with open(path, "wb") as f:
             f.write(data)
     else:
-        subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=60)
+        subprocess.run([CONVERT, "ppm:-", path], input=data, check=True, timeout=60)
 
 
 def main():

@@ -8,7 +8,13 @@ export TAVLOX_BUILD="$root/build"
 jobs=${TAVLOX_JOBS:-2}
 start=$(date +%s)
 
-bash scripts/deps.sh || exit 1
+# Install what is missing, then go on in a new shell: this one may have looked for the
+# zh_CN.UTF-8 locale before deps.sh generated it, and the C library keeps that first miss for
+# the whole process (bash would warn that it cannot set the locale).
+if [ -z "${TAVLOX_DEPS_READY:-}" ]; then
+  bash scripts/deps.sh || exit 1
+  TAVLOX_DEPS_READY=1 exec bash "$0" "$@"
+fi
 
 configure() {  # dir, extra cmake arguments...
   local dir=$1; shift

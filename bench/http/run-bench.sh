@@ -18,7 +18,7 @@ command -v curl >/dev/null || { echo "curl is needed for the comparison" >&2; ex
 nginx=$(command -v nginx || echo /usr/sbin/nginx)
 
 work=$(mktemp -d /tmp/tavlox-http-bench.XXXXXX)
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 mkdir -p "$work/www" "$work/tmp"
 chmod 755 "$work" "$work/www"  # nginx workers read the files as an unprivileged user
 head -c $((256 << 20)) /dev/urandom > "$work/www/big.bin"

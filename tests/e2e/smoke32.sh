@@ -10,7 +10,7 @@ export TAVLOX_BUILD=${TAVLOX_BUILD:-$(dirname "$build")}
 source "$root/scripts/wine-env.sh"
 wine_env_start
 trap wine_env_stop EXIT
-timeout -k 5 150 python3 "$root/tests/e2e/shell/main_window_test.py" --smoke --wine /usr/lib/wine/wine \
+timeout -k 5 150 /usr/bin/python3 "$root/tests/e2e/shell/main_window_test.py" --smoke --wine /usr/lib/wine/wine \
   --program "$build/app/tavlox.exe" --probe "$build/tests/e2e/probe/window_probe.exe" \
   --portal "$root/tools/demo-portal/portal.py" --installer "$build/tools/demo_installer.exe" \
   --out "$build/e2e-smoke32"

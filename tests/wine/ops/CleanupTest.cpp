@@ -213,7 +213,7 @@ struct Move {
 
 // Wine applies a cursor move through the display server, so the position it reports may lag
 // behind for a moment: wait (handling messages) until it shows `target`, within a bound.
-POINT SettledCursor(POINT target, DWORD boundMs = 500) {
+POINT SettledCursor(POINT target, DWORD boundMs = 5000) {
   POINT p{};
   const DWORD start = GetTickCount();
   for (;;) {
@@ -225,6 +225,19 @@ POINT SettledCursor(POINT target, DWORD boundMs = 500) {
   }
 }
 
+// Moves the cursor and waits until the platform reports it there. The code under test reads the
+// cursor position first thing and puts it back at the end: a position that still lags behind the
+// move would be read, and put back, as where the cursor was before.
+::testing::AssertionResult PlaceCursor(int x, int y) {
+  if (!SetCursorPos(x, y)) return ::testing::AssertionFailure() << "SetCursorPos(" << x << ", " << y << ") failed";
+  const POINT p = SettledCursor({x, y});
+  if (p.x != x || p.y != y) {
+    return ::testing::AssertionFailure() << "the cursor moved to (" << x << ", " << y << ") is reported at (" << p.x
+                                         << ", " << p.y << ") after 5 s";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(RefreshTrayIcons, SweepsTheNotificationAreaAndPutsTheCursorBack) {
   OwnTaskbar bar;
   ASSERT_NE(bar.Tray(), nullptr);
@@ -233,7 +246,7 @@ TEST(RefreshTrayIcons, SweepsTheNotificationAreaAndPutsTheCursorBack) {
   ASSERT_EQ(r.right - r.left, 190);
   ASSERT_EQ(r.bottom - r.top, 40);
   const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
-  ASSERT_TRUE(SetCursorPos(37, 41));
+  ASSERT_TRUE(PlaceCursor(37, 41));
 
   std::vector<Move> moves;
   RefreshTrayIconsOf(bar.Taskbar(), [&](int x, int y) { moves.push_back({x, y, SettledCursor({x, y})}); });
@@ -259,7 +272,7 @@ TEST(RefreshTrayIcons, SweepsTheNotificationAreaAndPutsTheCursorBack) {
 }
 
 TEST(RefreshTrayIcons, NoNotificationAreaLeavesTheCursorAlone) {
-  ASSERT_TRUE(SetCursorPos(53, 59));
+  ASSERT_TRUE(PlaceCursor(53, 59));
   int moves = 0;
   // A taskbar without a notification area, and no taskbar at all.
   HWND plain = CreateWindowExA(0, "STATIC", nullptr, WS_POPUP, 0, 0, 100, 30, nullptr, nullptr, nullptr, nullptr);
@@ -277,7 +290,7 @@ TEST(RefreshTrayIcons, FindsTheTaskbarByClass) {
   // the first taskbar found does nothing. With ours first, it sweeps ours.
   OwnTaskbar bar;
   SetWindowPos(bar.Taskbar(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ASSERT_TRUE(SetCursorPos(61, 67));
+  ASSERT_TRUE(PlaceCursor(61, 67));
   size_t moves = 0;
   RefreshTrayIcons([&](int, int) { ++moves; });
   HWND found = FindWindowA("Shell_TrayWnd", nullptr);
@@ -306,7 +319,7 @@ TEST(RunExitCleanup, AllStepsRunEvenWithABadCacheValue) {
   Sleep(300);
   CacheValue value;
   value.SetDword(1);
-  ASSERT_TRUE(SetCursorPos(71, 73));
+  ASSERT_TRUE(PlaceCursor(71, 73));
   EXPECT_NO_THROW(RunExitCleanup());
   EXPECT_EQ(ExitCodeAfter(p, 5000), 0u);
   CloseHandle(p);

@@ -11,11 +11,11 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 work=$(mktemp -d)
 cp "$build/tests/wine/ops/ops_flow.exe" "$build/tests/wine/ops/sleeper.exe" "$work/"
 log=$work/portal.log
-python3 "$root/tools/demo-portal/portal.py" --update-port 39181 --vendor-port 39182 --content-port 39180 \
+/usr/bin/python3 "$root/tools/demo-portal/portal.py" --update-port 39181 --vendor-port 39182 --content-port 39180 \
   --installer "$build/tools/demo_installer.exe" --ver 2 --log "$log" --until-stdin-closes \
   < <(sleep 120) 2>/dev/null &
 portal=$!
-python3 "$root/tools/demo-portal/portal.py" --update-port 39181 --vendor-port 39182 --content-port 39180 \
+/usr/bin/python3 "$root/tools/demo-portal/portal.py" --update-port 39181 --vendor-port 39182 --content-port 39180 \
   --wait-ready --timeout 20 || { echo "portal did not start"; exit 1; }
 "$WINE64" reg add 'HKLM\Software\kqtavlox' /v ver /t REG_SZ /d 1 /f >/dev/null 2>&1
 "$WINE64" reg delete 'HKCU\Software\QvodPlayer' /f >/dev/null 2>&1
