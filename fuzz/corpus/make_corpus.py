@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets: small hand-made inputs, one folder per target.
+
+  fuzz/corpus/make_corpus.py TAVLOX_SKIN PORTAL_BLUE_Z
+      TAVLOX_SKIN     the native tavlox-skin, to pack the seed packages
+      PORTAL_BLUE_Z   the program's own compressed skin (build/native/resources/skin/Portal_Blue.z)
+
+The outputs are committed; run this again only to change the seeds. Each folder is named after
+its target without the "fuzz_" prefix.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def write(target, name, data):
+    d = os.path.join(HERE, target)
+    os.makedirs(d, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("latin-1")
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+# --- HTTP -------------------------------------------------------------------------------------
+
+URLS = {
+    "plain": "http://127.0.0.1:38080/box/",
+    "query-fragment": "http://user:pw@example.com:8080/a/b/../c/file.htm?x=1&y=%20#top",
+    "backslashes": "http:\\\\host\\dir\\file.exe",
+    "relative": "../left2/menu.htm?mini.php",
+    "no-scheme": "www.example.com/index.html",
+    "ipv6-ish": "http://[::1]:80/a",
+}
+
+HEADER_LINES = {
+    # First byte: the folding width the target uses (1 + byte % 100).
+    "simple": "\x46Content-Type: text/html\r\nContent-Length: 12\r\nSet-Cookie: a=b; path=/\r\n",
+    "folded": "\x10X-Long: one two three four five six\r\n  seven eight\r\n\tnine\r\nHost: h\r\n",
+    "odd": "\x00:\r\nNoColon\r\nA:\r\n a\r\n",
+}
+
+DATES = {
+    "rfc1123": "Sun, 06 Nov 1994 08:49:37 GMT",
+    "rfc850": "Sunday, 06-Nov-94 08:49:37 GMT",
+    "asctime": "Sun Nov  6 08:49:37 1994",
+    "offset": "Tue, 15 Nov 1994 12:45:26 +0130",
+    "zone-letters": "Thu, 01 Jan 2004 00:00:00 EST",
+    "two-digit-year": "Fri, 31-Dec-99 23:59:59 GMT",
+}
+
+COOKIES = {
+    # host, Set-Cookie, Set-Cookie2, ..., then the URL asked about
+    "domain": "www.example.com\nsid=abc; domain=.example.com; path=/; expires=Sun, 06 Nov 2033 08:49:37 GMT\n"
+              "v=1; Version=1; Domain=.example.com; Port=\"80,8080\"\nhttp://a.example.com/x",
+    "host-only": "example.com\nid=1\nid=2; Max-Age=0\nhttp://example.com/",
+    "attacker": "example.com\nsid=s; domain=.example.com\nhttp://example.com.attacker.net/",
+    "secure": "h\ns=1; secure; path=/a\nt=2; path=/a/b\nhttps://h/a/b/c",
+}
+
+
+def response_bytes(head, body):
+    return (head + body).encode("latin-1")
+
+
+RESPONSES = {
+    # HEAD answer, then GET answer; the target reads both from one stream.
+    "content-length": ("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n",
+                       "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nSet-Cookie: a=1\r\n\r\nhello"),
+    "chunked": ("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\n0123456789\r\n1f\r\n"
+                "0123456789abcdef0123456789abcde\r\n0\r\nX-Trailer: 1\r\n\r\n"),
+    "to-close": ("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+                 "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n\r\nuntil the connection closes"),
+    "range": ("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-4/10\r\nContent-Length: 5\r\n\r\n",
+              "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56789"),
+    "redirect-then-error": ("HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n",
+                            "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!"),
+    "continue": ("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+                 "HTTP/1.1 200 OK\r\nKeep-Alive: timeout=5\r\nContent-Length: 2\r\n\r\nok"),
+}
+
+
+def one_byte_pieces(data):
+    # The target's socket reads a length byte before each piece; 0 gives pieces of one byte, so
+    # the stream is the same however the client sizes its reads.
+    out = bytearray()
+    for b in data:
+        out += bytes([0, b])
+    return bytes(out)
+
+
+# --- Skin pictures ----------------------------------------------------------------------------
+
+def bmp(width, height, bits, pixel, top_down=False, bitfields=None):
+    """A BMP with a 40-byte info header; pixel(x, y) gives an index (bits <= 8) or 0xRRGGBB."""
+    palette = b""
+    if bits <= 8:
+        colours = 1 << bits
+        palette = b"".join(struct.pack("<BBBB", (i * 37) & 255, (i * 91) & 255, (i * 53) & 255, 0)
+                           for i in range(colours))
+    stride = ((width * bits + 31) // 32) * 4
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        acc, nbits = 0, 0
+        for x in range(width):
+            v = pixel(x, y)
+            if bits <= 8:
+                acc = (acc << bits) | (v & ((1 << bits) - 1))
+                nbits += bits
+                while nbits >= 8:
+                    row.append((acc >> (nbits - 8)) & 255)
+                    nbits -= 8
+            elif bits == 16:
+                r, g, b = (v >> 16) & 255, (v >> 8) & 255, v & 255
+                row += struct.pack("<H", ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3))
+            elif bits == 24:
+                row += bytes([v & 255, (v >> 8) & 255, (v >> 16) & 255])
+            else:
+                row += struct.pack("<I", v & 0xFFFFFF)
+        if nbits:
+            row.append((acc << (8 - nbits)) & 255)
+        row += b"\0" * (stride - len(row))
+        rows.append(bytes(row))
+    if not top_down:
+        rows.reverse()
+    pixels = b"".join(rows)
+    compression = 3 if bitfields else 0
+    masks = b"".join(struct.pack("<I", m) for m in bitfields) if bitfields else b""
+    info = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, bits, compression,
+                       len(pixels), 2835, 2835, 0, 0)
+    offset = 14 + len(info) + len(masks) + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info + masks + palette + pixels
+
+
+def checker(x, y):
+    return ((x ^ y) & 1) * 0xFFFFFF + ((x * 40) << 8) + y * 20
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    tool, portal_blue = sys.argv[1], sys.argv[2]
+    for target in ("http_uri", "http_header_lines", "http_internet_date", "http_cookie", "http_response",
+                   "skin_bmp", "skin_definition", "skin_package"):
+        shutil.rmtree(os.path.join(HERE, target), ignore_errors=True)
+
+    for name, text in URLS.items():
+        write("http_uri", name, text)
+    for name, text in HEADER_LINES.items():
+        write("http_header_lines", name, text)
+    for name, text in DATES.items():
+        write("http_internet_date", name, text)
+    for name, text in COOKIES.items():
+        write("http_cookie", name, text)
+    for name, (head, get) in RESPONSES.items():
+        write("http_response", name, one_byte_pieces(response_bytes(head, "") + response_bytes(get, "")))
+
+    for bits in (1, 4, 8, 24, 32):
+        write("skin_bmp", "bottom-up-%d" % bits, bmp(5, 3, bits, lambda x, y: (x + y * 5) if bits <= 8 else checker(x, y)))
+    write("skin_bmp", "top-down-8", bmp(3, 4, 8, lambda x, y: x * 4 + y, top_down=True))
+    write("skin_bmp", "rgb555-16", bmp(4, 2, 16, checker))
+    write("skin_bmp", "bitfields-565-16", bmp(4, 2, 16, checker, bitfields=(0xF800, 0x07E0, 0x001F)))
+
+    ini = os.path.join(ROOT, "resources", "skin", "skin.ini")
+    with open(ini, "rb") as f:
+        write("skin_definition", "portal-blue", f.read())
+    write("skin_definition", "small",
+          "[VERSION]\nver=3\n[PICTURES]\npicture=main.bmp\nmask=\nactivepicturescount=1\n0=active.bmp\n"
+          "[FORMINFO]\nlefttoppoint=6,29\nrighttoppoint=280,30\nleftbottompoint=6,203\nrightbottompoint=277,203\n"
+          "clientrect=3,29,282,206\ncaptionrect=3,5,282,24\nbuttonsoffset=2\nmaskrectarea=3,3,282,207\n"
+          "borderwidth=3\nformminwidth=200\ninactiveeffect=iegrayscale\n"
+          "[SKINOBJECTS]\ncount=2\n0=closebutton:stdbutton\n1=caption:caption\n"
+          "[closebutton]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=0,0,21,21\ncommand=cmclose\n"
+          "[caption]\nskinrect=5,4,280,24\ntextrect=4,2,274,20\nfontname=Arial\nfontheight=16\n"
+          "[SKINCONTROLS]\ncount=1\n0=panel:panel\n"
+          "[panel]\npictureindex=0\nskinrect=141,4,200,56\nlefttoppoint=5,4\nrighttoppoint=53,6\n"
+          "leftbottompoint=6,45\nrightbottompoint=53,46\nclientrect=2,2,57,50\nstretchtype=stfull\n")
+
+    # Packages: a tiny folder packed in every form the loader reads.
+    with tempfile.TemporaryDirectory() as tmp:
+        folder = os.path.join(tmp, "Tiny")
+        os.makedirs(folder)
+        with open(os.path.join(folder, "main.bmp"), "wb") as f:
+            f.write(bmp(8, 8, 24, checker))
+        with open(os.path.join(folder, "skin.ini"), "w") as f:
+            f.write("[VERSION]\nver=2\n[PICTURES]\npicture=main.bmp\nactivepicturescount=0\n[FORMINFO]\n"
+                    "clientrect=2,3,6,7\nlefttoppoint=2,3\nrighttoppoint=6,3\nleftbottompoint=2,7\n"
+                    "rightbottompoint=6,7\n[SKINOBJECTS]\ncount=0\n[SKINCONTROLS]\ncount=0\n")
+        skn = os.path.join(tmp, "tiny.skn")
+        z = os.path.join(tmp, "tiny.z")
+        subprocess.run([tool, "pack", "--compressed", z, os.path.join(folder, "skin.ini"), skn], check=True)
+        for src, name in ((skn, "tiny-skn"), (z, "tiny-compressed")):
+            with open(src, "rb") as f:
+                write("skin_package", name, f.read())
+    with open(portal_blue, "rb") as f:
+        write("skin_package", "portal-blue-compressed", f.read())
+
+
+if __name__ == "__main__":
+    main()
