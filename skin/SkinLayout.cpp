@@ -1,0 +1,236 @@
+#include "skin/SkinLayout.h"
+
+#include <algorithm>
+
+namespace tavlox::skin {
+
+namespace {
+
+// A rectangle given relative to the layout's skinRect, in picture coordinates.
+SkinRect InPicture(const PieceLayout& layout, int left, int top, int right, int bottom) {
+  return {layout.skinRect.left + left, layout.skinRect.top + top, layout.skinRect.left + right,
+          layout.skinRect.top + bottom};
+}
+
+}  // namespace
+
+void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
+                    int leftWidth, int rightWidth, bool stretch, const SkinRect& clip) {
+  if (area.isEmpty() || srcRect.isEmpty()) return;
+  const SkinRect c = IntersectRects(area, clip);
+  const int h = srcRect.height();
+  const int middleLeft = srcRect.left + std::max(0, leftWidth);
+  const int middleRight = std::max(middleLeft + 1, srcRect.right - std::max(0, rightWidth));
+  const SkinRect middle{middleLeft, srcRect.top, middleRight, srcRect.bottom};
+  const SkinRect span{area.left + leftWidth, area.top, area.right - rightWidth, area.top + h};
+  if (stretch) StretchRect(dst, span, src, middle, c);
+  else TileRect(dst, span, src, middle, c);
+  CopyRect(dst, area.left, area.top, src, {srcRect.left, srcRect.top, srcRect.left + leftWidth, srcRect.bottom}, c);
+  CopyRect(dst, area.right - rightWidth, area.top, src,
+           {srcRect.right - rightWidth, srcRect.top, srcRect.right, srcRect.bottom}, c);
+}
+
+void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
+                    int topHeight, int bottomHeight, bool stretch, const SkinRect& clip) {
+  if (area.isEmpty() || srcRect.isEmpty()) return;
+  const SkinRect c = IntersectRects(area, clip);
+  const int w = srcRect.width();
+  const int middleTop = srcRect.top + std::max(0, topHeight);
+  const int middleBottom = std::max(middleTop + 1, srcRect.bottom - std::max(0, bottomHeight));
+  const SkinRect middle{srcRect.left, middleTop, srcRect.right, middleBottom};
+  const SkinRect span{area.left, area.top + topHeight, area.left + w, area.bottom - bottomHeight};
+  if (stretch) StretchRect(dst, span, src, middle, c);
+  else TileRect(dst, span, src, middle, c);
+  CopyRect(dst, area.left, area.top, src, {srcRect.left, srcRect.top, srcRect.right, srcRect.top + topHeight}, c);
+  CopyRect(dst, area.left, area.bottom - bottomHeight, src,
+           {srcRect.left, srcRect.bottom - bottomHeight, srcRect.right, srcRect.bottom}, c);
+}
+
+FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int width, int height) {
+  FramePieces pieces;
+  const int skinW = l.skinRect.width(), skinH = l.skinRect.height();
+  if (src.empty() || skinW <= 0 || skinH <= 0 || width <= 0 || height <= 0) return pieces;
+  const SkinRect& ct = l.clientRect;
+  const int dx = width - skinW, dy = height - skinH;
+  const int topH = ct.top, bottomH = skinH - ct.bottom, leftW = ct.left, rightW = skinW - ct.right;
+  const int sideH = height - topH - bottomH;
+
+  if (topH > 0 && l.rightTop.x - l.leftTop.x > 0) {
+    SkinPicture p(width, topH);
+    const SkinRect middle = InPicture(l, l.leftTop.x, 0, l.rightTop.x, topH);
+    if (l.topStretch) StretchRect(p, {l.leftTop.x, 0, l.rightTop.x + dx, topH}, src, middle);
+    else TileRect(p, BoundsOf(p), src, middle);
+    CopyRect(p, 0, 0, src, InPicture(l, 0, 0, l.leftTop.x, topH));
+    CopyRect(p, l.rightTop.x + dx, 0, src, InPicture(l, l.rightTop.x, 0, skinW, topH));
+    pieces.top = p;
+  }
+  if (bottomH > 0 && l.rightBottom.x - l.leftBottom.x > 0) {
+    SkinPicture p(width, bottomH);
+    const SkinRect middle = InPicture(l, l.leftBottom.x, ct.bottom, l.rightBottom.x, skinH);
+    if (l.bottomStretch) StretchRect(p, {l.leftBottom.x, 0, l.rightBottom.x + dx, bottomH}, src, middle);
+    else TileRect(p, BoundsOf(p), src, middle);
+    CopyRect(p, 0, 0, src, InPicture(l, 0, ct.bottom, l.leftBottom.x, skinH));
+    CopyRect(p, l.rightBottom.x + dx, 0, src, InPicture(l, l.rightBottom.x, ct.bottom, skinW, skinH));
+    pieces.bottom = p;
+  }
+  if (leftW > 0 && sideH > 0 && l.leftBottom.y - l.leftTop.y > 0) {
+    SkinPicture p(leftW, sideH);
+    const SkinRect middle = InPicture(l, 0, l.leftTop.y, leftW, l.leftBottom.y);
+    if (l.leftStretch) StretchRect(p, {0, l.leftTop.y - ct.top, leftW, l.leftBottom.y + dy - ct.top}, src, middle);
+    else TileRect(p, BoundsOf(p), src, middle);
+    CopyRect(p, 0, 0, src, InPicture(l, 0, ct.top, leftW, l.leftTop.y));
+    CopyRect(p, 0, sideH - (ct.bottom - l.leftBottom.y), src, InPicture(l, 0, l.leftBottom.y, leftW, ct.bottom));
+    pieces.left = p;
+  }
+  if (rightW > 0 && sideH > 0 && l.rightBottom.y - l.rightTop.y > 0) {
+    SkinPicture p(rightW, sideH);
+    const SkinRect middle = InPicture(l, ct.right, l.rightTop.y, skinW, l.rightBottom.y);
+    if (l.rightStretch)
+      StretchRect(p, {0, l.rightTop.y - ct.top, rightW, l.rightBottom.y + dy - ct.top}, src, middle);
+    else TileRect(p, BoundsOf(p), src, middle);
+    CopyRect(p, 0, 0, src, InPicture(l, ct.right, ct.top, skinW, l.rightTop.y));
+    CopyRect(p, 0, sideH - (ct.bottom - l.rightBottom.y), src, InPicture(l, ct.right, l.rightBottom.y, skinW, ct.bottom));
+    pieces.right = p;
+  }
+  return pieces;
+}
+
+PiecePlaces PlaceFramePieces(const PieceLayout& l, int width, int height) {
+  const int topH = l.clientRect.top, bottomH = l.skinRect.height() - l.clientRect.bottom;
+  const int rightW = l.skinRect.width() - l.clientRect.right;
+  return {{0, 0}, {0, height - bottomH}, {0, topH}, {width - rightW, topH}};
+}
+
+void DrawFramePieces(SkinPicture& dst, const FramePieces& pieces, const PiecePlaces& places, SkinPoint origin,
+                     const SkinRect& clip) {
+  const std::pair<const SkinPicture*, SkinPoint> all[] = {
+      {&pieces.top, places.top}, {&pieces.left, places.left}, {&pieces.right, places.right},
+      {&pieces.bottom, places.bottom}};
+  for (const auto& [piece, at] : all)
+    if (!piece->empty()) CopyRect(dst, origin.x + at.x, origin.y + at.y, *piece, BoundsOf(*piece), clip);
+}
+
+SkinRect MovedClientRect(const PieceLayout& l, int width, int height) {
+  const int dx = width - l.skinRect.width(), dy = height - l.skinRect.height();
+  return {l.clientRect.left, l.clientRect.top, l.clientRect.right + dx, l.clientRect.bottom + dy};
+}
+
+void FillClient(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect, bool stretch,
+                StretchType type, const SkinRect& clip) {
+  if (area.isEmpty() || srcRect.isEmpty()) return;
+  if (!stretch) {
+    TileRect(dst, area, src, srcRect, clip);
+    return;
+  }
+  const SkinRect c = IntersectRects(area, clip);
+  switch (type) {
+    case StretchType::Full:
+      StretchRect(dst, area, src, srcRect, c);
+      break;
+    case StretchType::Horz:
+      for (int x = area.left; x < c.right; x += srcRect.width())
+        StretchRect(dst, {x, area.top, x + srcRect.width(), area.bottom}, src, srcRect, c);
+      break;
+    case StretchType::Vert:
+      for (int y = area.top; y < c.bottom; y += srcRect.height())
+        StretchRect(dst, {area.left, y, area.right, y + srcRect.height()}, src, srcRect, c);
+      break;
+  }
+}
+
+void DrawNinePart(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& layout,
+                  bool stretchClient, StretchType type, const SkinRect& clip) {
+  const int w = area.width(), h = area.height();
+  if (w <= 0 || h <= 0) return;
+  const FramePieces pieces = BuildFramePieces(src, layout, w, h);
+  const SkinRect client = OffsetRect(MovedClientRect(layout, w, h), area.left, area.top);
+  const SkinRect& ct = layout.clientRect;
+  FillClient(dst, client, src, InPicture(layout, ct.left, ct.top, ct.right, ct.bottom), stretchClient, type,
+             IntersectRects(client, clip));
+  DrawFramePieces(dst, pieces, PlaceFramePieces(layout, w, h), {area.left, area.top}, clip);
+}
+
+void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& l,
+                         bool stretchClient, StretchType type, const SkinRect& clip) {
+  if (l.rightBottom.x == l.leftTop.x || l.rightBottom.y == l.leftTop.y) return;
+  const int w = area.width(), h = area.height();
+  if (w <= 0 || h <= 0) return;
+  const int skinW = l.skinRect.width(), skinH = l.skinRect.height();
+  const int dx = w - skinW, dy = h - skinH;
+  const SkinRect& ct = l.clientRect;
+  const SkinRect c = IntersectRects(area, clip);
+  const int ox = area.left, oy = area.top;
+  auto edge = [&](const SkinRect& target, const SkinRect& source, bool stretch) {
+    const SkinRect t = OffsetRect(target, ox, oy);
+    if (stretch) StretchRect(dst, t, src, source, c);
+    else TileRect(dst, t, src, source, c);
+  };
+  auto part = [&](int x, int y, const SkinRect& source) { CopyRect(dst, ox + x, oy + y, src, source, c); };
+
+  edge({l.leftTop.x, 0, l.rightTop.x + dx, ct.top}, InPicture(l, l.leftTop.x, 0, l.rightTop.x, ct.top), l.topStretch);
+  edge({l.leftBottom.x, ct.bottom + dy, l.rightBottom.x + dx, h},
+       InPicture(l, l.leftBottom.x, ct.bottom, l.rightBottom.x, skinH), l.bottomStretch);
+  edge({0, l.leftTop.y, ct.left, l.leftBottom.y + dy}, InPicture(l, 0, l.leftTop.y, ct.left, l.leftBottom.y),
+       l.leftStretch);
+  edge({ct.right + dx, l.rightTop.y, w, l.rightBottom.y + dy},
+       InPicture(l, ct.right, l.rightTop.y, skinW, l.rightBottom.y), l.rightStretch);
+
+  part(0, 0, InPicture(l, 0, 0, l.leftTop.x, ct.top));
+  part(l.rightTop.x + dx, 0, InPicture(l, l.rightTop.x, 0, skinW, ct.top));
+  part(0, ct.bottom + dy, InPicture(l, 0, ct.bottom, l.leftBottom.x, skinH));
+  part(l.rightBottom.x + dx, ct.bottom + dy, InPicture(l, l.rightBottom.x, ct.bottom, skinW, skinH));
+  part(0, ct.top, InPicture(l, 0, ct.top, ct.left, l.leftTop.y));
+  part(0, l.leftBottom.y + dy, InPicture(l, 0, l.leftBottom.y, ct.left, ct.bottom));
+  part(ct.right + dx, ct.top, InPicture(l, ct.right, ct.top, skinW, l.rightTop.y));
+  part(ct.right + dx, l.rightBottom.y + dy, InPicture(l, ct.right, l.rightBottom.y, skinW, ct.bottom));
+
+  const SkinRect client = OffsetRect(MovedClientRect(l, w, h), ox, oy);
+  FillClient(dst, client, src, InPicture(l, ct.left, ct.top, ct.right, ct.bottom), stretchClient, type,
+             IntersectRects(client, c));
+}
+
+bool AppendBlackRuns(std::vector<SkinRect>& out, const SkinPicture& mask, const SkinRect& rect, int dx, int dy) {
+  const SkinRect r = IntersectRects(rect, BoundsOf(mask));
+  if (r.isEmpty()) return true;
+  const size_t start = out.size();
+  size_t runs = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    const uint32_t* row = mask.row(y);
+    int x = r.left;
+    while (x < r.right) {
+      while (x < r.right && (row[x] & 0xFFFFFFu) != 0) ++x;
+      if (x >= r.right) break;
+      const int runStart = x;
+      while (x < r.right && (row[x] & 0xFFFFFFu) == 0) ++x;
+      if (++runs > kMaxRunsPerPiece) {
+        out.resize(start);
+        out.push_back(OffsetRect(r, dx, dy));
+        return false;
+      }
+      out.push_back({runStart + dx, y + dy, x + dx, y + 1 + dy});
+    }
+  }
+  return true;
+}
+
+std::vector<SkinRect> MaskRegionRects(const SkinPicture& mask, const PieceLayout& maskLayout, int width, int height,
+                                      int* shapedPieces) {
+  std::vector<SkinRect> out;
+  if (shapedPieces) *shapedPieces = 0;
+  PieceLayout layout = maskLayout;
+  layout.leftStretch = layout.topStretch = layout.rightStretch = layout.bottomStretch = false;
+  const SkinRect area = MovedClientRect(layout, width, height);
+  if (!area.isEmpty()) out.push_back(area);
+  const FramePieces pieces = BuildFramePieces(mask, layout, width, height);
+  const PiecePlaces places = PlaceFramePieces(layout, width, height);
+  const std::pair<const SkinPicture*, SkinPoint> all[] = {
+      {&pieces.top, places.top}, {&pieces.bottom, places.bottom}, {&pieces.left, places.left},
+      {&pieces.right, places.right}};
+  for (const auto& [piece, at] : all) {
+    if (piece->empty()) continue;
+    if (AppendBlackRuns(out, *piece, BoundsOf(*piece), at.x, at.y) && shapedPieces) ++*shapedPieces;
+  }
+  return out;
+}
+
+}  // namespace tavlox::skin
