@@ -46,7 +46,8 @@ void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
            {srcRect.left, srcRect.bottom - bottomHeight, srcRect.right, srcRect.bottom}, c);
 }
 
-FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int width, int height) {
+FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int width, int height,
+                             const PixelAllocator& allocator) {
   FramePieces pieces;
   const int skinW = l.skinRect.width(), skinH = l.skinRect.height();
   if (src.empty() || skinW <= 0 || skinH <= 0 || width <= 0 || height <= 0) return pieces;
@@ -56,7 +57,7 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
   const int sideH = height - topH - bottomH;
 
   if (topH > 0 && l.rightTop.x - l.leftTop.x > 0) {
-    SkinPicture p(width, topH);
+    SkinPicture p(width, topH, 32, allocator);
     const SkinRect middle = InPicture(l, l.leftTop.x, 0, l.rightTop.x, topH);
     if (l.topStretch) StretchRect(p, {l.leftTop.x, 0, l.rightTop.x + dx, topH}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
@@ -65,7 +66,7 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.top = p;
   }
   if (bottomH > 0 && l.rightBottom.x - l.leftBottom.x > 0) {
-    SkinPicture p(width, bottomH);
+    SkinPicture p(width, bottomH, 32, allocator);
     const SkinRect middle = InPicture(l, l.leftBottom.x, ct.bottom, l.rightBottom.x, skinH);
     if (l.bottomStretch) StretchRect(p, {l.leftBottom.x, 0, l.rightBottom.x + dx, bottomH}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
@@ -74,7 +75,7 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.bottom = p;
   }
   if (leftW > 0 && sideH > 0 && l.leftBottom.y - l.leftTop.y > 0) {
-    SkinPicture p(leftW, sideH);
+    SkinPicture p(leftW, sideH, 32, allocator);
     const SkinRect middle = InPicture(l, 0, l.leftTop.y, leftW, l.leftBottom.y);
     if (l.leftStretch) StretchRect(p, {0, l.leftTop.y - ct.top, leftW, l.leftBottom.y + dy - ct.top}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
@@ -83,7 +84,7 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.left = p;
   }
   if (rightW > 0 && sideH > 0 && l.rightBottom.y - l.rightTop.y > 0) {
-    SkinPicture p(rightW, sideH);
+    SkinPicture p(rightW, sideH, 32, allocator);
     const SkinRect middle = InPicture(l, ct.right, l.rightTop.y, skinW, l.rightBottom.y);
     if (l.rightStretch)
       StretchRect(p, {0, l.rightTop.y - ct.top, rightW, l.rightBottom.y + dy - ct.top}, src, middle);

@@ -47,7 +47,9 @@ void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
 struct FramePieces {
   SkinPicture top, bottom, left, right;
 };
-FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& layout, int width, int height);
+// `allocator` may supply the pieces' memory.
+FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& layout, int width, int height,
+                             const PixelAllocator& allocator = {});
 // Where the pieces lie in the target: top at (0, 0), left at (0, top height), right at
 // (width - right width, top height), bottom at (0, height - bottom height).
 struct PiecePlaces {
