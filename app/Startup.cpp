@@ -40,21 +40,21 @@ int RunProgram() {
   // 2. Application initialisation: the user-interface thread becomes a single-threaded
   //    apartment; then the automation server starts (type library registration, the
   //    registration switches) and may end the process here, before any window exists.
-  bool com_up = false;
-  auto finalize_modules = [&com_up] {
+  bool comUp = false;
+  auto finalizeModules = [&comUp] {
     atm::FinalizeAtm();
-    if (com_up) CoUninitialize();
+    if (comUp) CoUninitialize();
   };
   try {
     browser::OleCheck(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    com_up = true;
+    comUp = true;
     if (atm::StartComServer()) {
-      finalize_modules();
+      finalizeModules();
       return 0;
     }
   } catch (const std::exception& e) {
     ui::ShowStartupError(e, reinterpret_cast<const void*>(&RunProgram));
-    finalize_modules();
+    finalizeModules();
     return 1;
   }
 
@@ -68,7 +68,7 @@ int RunProgram() {
   } catch (const std::exception& e) {
     ui::ShowStartupError(e, reinterpret_cast<const void*>(&RunProgram));
     application.reset();
-    finalize_modules();
+    finalizeModules();
     return 1;
   }
 
@@ -85,7 +85,7 @@ int RunProgram() {
   F_Setting = nullptr;
   BoxUrl.clear();
   application.reset();
-  finalize_modules();
+  finalizeModules();
   return 0;
 }
 

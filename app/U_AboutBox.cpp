@@ -61,10 +61,10 @@ TAboutBox::TAboutBox(ui::TComponent* owner) : ui::TForm(owner, "TAboutBox") {
   skframe1->UseDefaultSysMenu = true;
 }
 
-void TAboutBox::lbl3Click(ui::TObject* Sender) {
+void TAboutBox::lbl3Click(ui::TObject* sender) {
   ShellExecuteA(Handle(), "open", TAVLOX_HOME_PAGE, nullptr, nullptr, SW_SHOW);
 }
 
-void TAboutBox::skbutton1Click(ui::TObject* Sender) { Hide(); }
+void TAboutBox::skbutton1Click(ui::TObject* sender) { Hide(); }
 
 }  // namespace tavlox::app

@@ -18,8 +18,8 @@ class TAboutBox : public ui::TForm {
   skin::TskSkinButton* skbutton1;
   skin::TskSkinFrame* skframe1;
 
-  void lbl3Click(ui::TObject* Sender);
-  void skbutton1Click(ui::TObject* Sender);
+  void lbl3Click(ui::TObject* sender);
+  void skbutton1Click(ui::TObject* sender);
 };
 
 extern TAboutBox* AboutBox;

@@ -160,7 +160,7 @@ TF_Main::TF_Main(ui::TComponent* owner)
 
 TF_Main::~TF_Main() { skdata1.RemoveObserver(&skinBroadcaster); }
 
-void TF_Main::FormShow(ui::TObject* Sender) {
+void TF_Main::FormShow(ui::TObject* sender) {
   std::string root = "http://" + ContentHost;
   BoxUrl = root + "/box/";
   wb1->Navigate(ui::AnsiToWide(root + "/left2/menu.htm"));
@@ -169,12 +169,12 @@ void TF_Main::FormShow(ui::TObject* Sender) {
   extwb1->Navigate(ui::AnsiToWide(BoxUrl));
 }
 
-void TF_Main::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+void TF_Main::FormClose(ui::TObject* sender, ui::TCloseAction& action) {
   // The player's processes, its cache and the tray icons they leave; the close goes on.
   ops::RunExitCleanup();
 }
 
-void TF_Main::tmr1Timer(ui::TObject* Sender) {
+void TF_Main::tmr1Timer(ui::TObject* sender) {
   tmr1->SetEnabled(false);  // the start-up checks run once
   CheckUpdate();
   // The player check runs even after an accepted update: termination takes effect only when
@@ -190,22 +190,21 @@ void TF_Main::CheckUpdate() {
 
 bool TF_Main::IsQvodInstalled() { return ops::IsQvodInstalled(); }
 
-void TF_Main::wb1BeforeNavigate2(ui::TObject* Sender, IDispatch* pDisp, VARIANT* URL, VARIANT* Flags,
-                                 VARIANT* TargetFrameName, VARIANT* PostData, VARIANT* Headers,
-                                 VARIANT_BOOL* Cancel) {
-  if (!URL) return;
+void TF_Main::wb1BeforeNavigate2(ui::TObject* sender, IDispatch* pDisp, VARIANT* url, VARIANT* flags,
+                                 VARIANT* targetFrameName, VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel) {
+  if (!url) return;
   VARIANT text;
   VariantInit(&text);
-  if (FAILED(VariantChangeType(&text, URL, 0, VT_BSTR))) return;
+  if (FAILED(VariantChangeType(&text, url, 0, VT_BSTR))) return;
   std::wstring wide(text.bstrVal ? text.bstrVal : L"", text.bstrVal ? SysStringLen(text.bstrVal) : 0);
   VariantClear(&text);
   if (OpensInMainPane(ui::WideToAnsi(wide))) {
     extwb1->Navigate(wide);
-    if (Cancel) *Cancel = VARIANT_TRUE;
+    if (cancel) *cancel = VARIANT_TRUE;
   }
 }
 
-void TF_Main::skstatuspanel2Click(ui::TObject* Sender) {
+void TF_Main::skstatuspanel2Click(ui::TObject* sender) {
   ShellExecuteA(Handle(), "open", TAVLOX_HOME_PAGE, nullptr, nullptr, SW_SHOW);
 }
 

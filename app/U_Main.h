@@ -60,12 +60,12 @@ class TF_Main : public ui::TForm {
   std::string ContentHost;
 
   // Handlers.
-  void FormShow(ui::TObject* Sender);
-  void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
-  void tmr1Timer(ui::TObject* Sender);
-  void wb1BeforeNavigate2(ui::TObject* Sender, IDispatch* pDisp, VARIANT* URL, VARIANT* Flags,
-                          VARIANT* TargetFrameName, VARIANT* PostData, VARIANT* Headers, VARIANT_BOOL* Cancel);
-  void skstatuspanel2Click(ui::TObject* Sender);
+  void FormShow(ui::TObject* sender);
+  void FormClose(ui::TObject* sender, ui::TCloseAction& action);
+  void tmr1Timer(ui::TObject* sender);
+  void wb1BeforeNavigate2(ui::TObject* sender, IDispatch* pDisp, VARIANT* url, VARIANT* flags, VARIANT* targetFrameName,
+                          VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
+  void skstatuspanel2Click(ui::TObject* sender);
 
   // Operations of the start-up checks.
   void CheckUpdate();

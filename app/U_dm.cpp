@@ -14,7 +14,7 @@ Tdm::Tdm(ui::TComponent* owner) : ui::TDataModule(owner) {
   }
 }
 
-void Tdm::DataModuleCreate(ui::TObject* Sender) {
+void Tdm::DataModuleCreate(ui::TObject* sender) {
   // The Jet database beside the program; the connection is prepared, never opened.
   ops::DataModuleCreate(con1, ops::ExecutableDirectoryAnsi());
 }

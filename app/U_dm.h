@@ -11,7 +11,7 @@ class Tdm : public ui::TDataModule {
   // Creating the connection fails with EADOError when ADO is missing, which ends the start-up.
   explicit Tdm(ui::TComponent* owner);
   ops::TADOConnection con1;
-  void DataModuleCreate(ui::TObject* Sender);
+  void DataModuleCreate(ui::TObject* sender);
 };
 
 extern Tdm* dm;

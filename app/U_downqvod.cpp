@@ -65,7 +65,7 @@ void TF_downqvod::ShowAndArm() {
   tmr1->SetEnabled(true);
 }
 
-void TF_downqvod::tmr1Timer(ui::TObject* Sender) {
+void TF_downqvod::tmr1Timer(ui::TObject* sender) {
   tmr1->SetEnabled(false);
   ops::InstallerDialogHooks hooks{
       [this](int64_t max) { pb1->SetRange(pb1->Min(), ClampToInt(std::max<int64_t>(max, 0))); },
@@ -73,9 +73,9 @@ void TF_downqvod::tmr1Timer(ui::TObject* Sender) {
   ops::RunInstallerStep(Handle(), http1, hooks, ops::ExecutableDirectoryAnsi(), InstallerUrl, VendorHome);
 }
 
-void TF_downqvod::http1Work(ui::TObject* Sender, int AWorkMode, int AWorkCount) {
+void TF_downqvod::http1Work(ui::TObject* sender, int workMode, int workCount) {
   // The running total of the current read, whatever the mode; the bar clamps it to its range.
-  pb1->SetPosition(AWorkCount);
+  pb1->SetPosition(workCount);
 }
 
 }  // namespace tavlox::app

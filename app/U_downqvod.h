@@ -27,9 +27,9 @@ class TF_downqvod : public ui::TForm {
   // event starts the installer step about a second later, once the dialog has been painted.
   void ShowAndArm();
 
-  void tmr1Timer(ui::TObject* Sender);
+  void tmr1Timer(ui::TObject* sender);
   // Progress of the installer download: mode 0 read, 1 write; count in bytes.
-  void http1Work(ui::TObject* Sender, int AWorkMode, int AWorkCount);
+  void http1Work(ui::TObject* sender, int workMode, int workCount);
 };
 
 extern TF_downqvod* F_downqvod;

@@ -112,7 +112,7 @@ class TOleControl::ClientSiteImpl final : public SiteInterface<IOleClientSite> {
     return E_NOINTERFACE;
   }
   HRESULT STDMETHODCALLTYPE ShowObject() override {
-    if (host_->inplace_object_ && !host_->window_adopted_) {
+    if (host_->inplaceObject_ && !host_->windowAdopted_) {
       try {
         host_->AdoptControlWindow();
       } catch (...) {
@@ -124,7 +124,7 @@ class TOleControl::ClientSiteImpl final : public SiteInterface<IOleClientSite> {
   HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override {
     SIZEL extent{};
-    HRESULT hr = host_->ole_object_ ? host_->ole_object_->GetExtent(DVASPECT_CONTENT, &extent) : E_FAIL;
+    HRESULT hr = host_->oleObject_ ? host_->oleObject_->GetExtent(DVASPECT_CONTENT, &extent) : E_FAIL;
     if (SUCCEEDED(hr)) {
       host_->SetBounds(host_->Left(), host_->Top(), MulDiv(extent.cx, PixelsPerInchX(), 2540),
                        MulDiv(extent.cy, PixelsPerInchY(), 2540));
@@ -171,12 +171,12 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override {
-    if (!host_->ole_object_) return E_UNEXPECTED;
-    ReleaseAndNull(host_->inplace_object_);
-    ReleaseAndNull(host_->inplace_active_object_);
-    host_->ole_object_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&host_->inplace_object_));
-    host_->ole_object_->QueryInterface(IID_IOleInPlaceActiveObject,
-                                       reinterpret_cast<void**>(&host_->inplace_active_object_));
+    if (!host_->oleObject_) return E_UNEXPECTED;
+    ReleaseAndNull(host_->inplaceObject_);
+    ReleaseAndNull(host_->inplaceActiveObject_);
+    host_->oleObject_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&host_->inplaceObject_));
+    host_->oleObject_->QueryInterface(IID_IOleInPlaceActiveObject,
+                                      reinterpret_cast<void**>(&host_->inplaceActiveObject_));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnUIActivate() override {
@@ -186,7 +186,7 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos,
                                              LPRECT clip, LPOLEINPLACEFRAMEINFO info) override {
     if (!frame || !doc || !pos || !clip || !info) return E_POINTER;
-    *frame = static_cast<IOleInPlaceFrame*>(host_->inplace_frame_);
+    *frame = static_cast<IOleInPlaceFrame*>(host_->inplaceFrame_);
     (*frame)->AddRef();
     *doc = nullptr;
     *pos = {host_->Left(), host_->Top(), host_->Left() + host_->Width(), host_->Top() + host_->Height()};
@@ -199,22 +199,22 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   }
   HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override {
-    host_->inplace_frame_->SetMenu(nullptr, nullptr, nullptr);
+    host_->inplaceFrame_->SetMenu(nullptr, nullptr, nullptr);
     host_->UIDeactivated();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override {
-    ReleaseAndNull(host_->inplace_object_);
-    ReleaseAndNull(host_->inplace_active_object_);
+    ReleaseAndNull(host_->inplaceObject_);
+    ReleaseAndNull(host_->inplaceActiveObject_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override {
-    if (host_->inplace_object_) host_->inplace_object_->UIDeactivate();
+    if (host_->inplaceObject_) host_->inplaceObject_->UIDeactivate();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT rect) override {
-    if (host_->inplace_object_ && rect) host_->inplace_object_->SetObjectRects(rect, &kClipRect);
+    if (host_->inplaceObject_ && rect) host_->inplaceObject_->SetObjectRects(rect, &kClipRect);
     return S_OK;
   }
 };
@@ -289,7 +289,7 @@ class TOleControl::SimpleFrameSiteImpl final : public SiteInterface<ISimpleFrame
 HRESULT STDMETHODCALLTYPE TEventDispatch::QueryInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) ||
-      IsEqualIID(iid, host_->Descriptor().EventIID)) {
+      IsEqualIID(iid, host_->Descriptor().eventIid)) {
     *out = static_cast<IDispatch*>(this);
     AddRef();
     return S_OK;
@@ -319,24 +319,24 @@ HRESULT STDMETHODCALLTYPE TEventDispatch::Invoke(DISPID dispid, REFIID, LCID, WO
 TOleControl::TOleControl(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor)
     : ui::TWinControl(owner, parent),
       descriptor_(descriptor),
-      client_site_(new ClientSiteImpl(this)),
-      inplace_site_(new InPlaceSiteImpl(this)),
-      inplace_frame_(new InPlaceFrameImpl(this)),
-      control_site_(new ControlSiteImpl(this)),
+      clientSite_(new ClientSiteImpl(this)),
+      inplaceSite_(new InPlaceSiteImpl(this)),
+      inplaceFrame_(new InPlaceFrameImpl(this)),
+      controlSite_(new ControlSiteImpl(this)),
       ambient_(new AmbientDispatchImpl(this)),
-      notify_sink_(new PropertyNotifySinkImpl(this)),
-      simple_frame_site_(new SimpleFrameSiteImpl(this)),
-      event_dispatch_(new TEventDispatch(this)) {
-  ++descriptor_.InstanceCount;
+      notifySink_(new PropertyNotifySinkImpl(this)),
+      simpleFrameSite_(new SimpleFrameSiteImpl(this)),
+      eventDispatch_(new TEventDispatch(this)) {
+  ++descriptor_.instanceCount;
   try {
-    OleCheck(CoCreateInstance(descriptor_.ClassID, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                              IID_IOleObject, reinterpret_cast<void**>(&ole_object_)));
-    OleCheck(ole_object_->GetMiscStatus(DVASPECT_CONTENT, &misc_status_));
-    if (misc_status_ & OLEMISC_SETCLIENTSITEFIRST) ole_object_->SetClientSite(ClientSite());
-    OleCheck(ole_object_->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persist_stream_)));
-    if (misc_status_ & OLEMISC_INVISIBLEATRUNTIME) SetVisible(false);
+    OleCheck(CoCreateInstance(descriptor_.classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IOleObject,
+                              reinterpret_cast<void**>(&oleObject_)));
+    OleCheck(oleObject_->GetMiscStatus(DVASPECT_CONTENT, &miscStatus_));
+    if (miscStatus_ & OLEMISC_SETCLIENTSITEFIRST) oleObject_->SetClientSite(ClientSite());
+    OleCheck(oleObject_->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persistStream_)));
+    if (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) SetVisible(false);
     SIZEL extent{};
-    OleCheck(ole_object_->GetExtent(DVASPECT_CONTENT, &extent));
+    OleCheck(oleObject_->GetExtent(DVASPECT_CONTENT, &extent));
     SetBounds(Left(), Top(), MulDiv(extent.cx, PixelsPerInchX(), 2540), MulDiv(extent.cy, PixelsPerInchY(), 2540));
   } catch (...) {
     ReleaseControlAndSite();
@@ -348,7 +348,7 @@ TOleControl::~TOleControl() {
   auto& active = UIActiveControls();
   for (auto it = active.begin(); it != active.end();) {
     if (it->second == this) {
-      if (inplace_object_) inplace_object_->UIDeactivate();
+      if (inplaceObject_) inplaceObject_->UIDeactivate();
       it = active.erase(it);
     } else {
       ++it;
@@ -357,37 +357,37 @@ TOleControl::~TOleControl() {
   DestroyWnd();
   DisconnectSinks();
   ReleaseControlInterfaces();
-  if (stored_state_) GlobalFree(stored_state_);
-  stored_state_ = nullptr;
+  if (storedState_) GlobalFree(storedState_);
+  storedState_ = nullptr;
   ReleaseControlAndSite();
 }
 
 // The last step of destruction, and the undoing of a construction that failed half-way: the
 // control gives up its site, then the host's own site objects go.
 void TOleControl::ReleaseControlAndSite() {
-  ReleaseAndNull(persist_stream_);
-  if (ole_object_) ole_object_->SetClientSite(nullptr);
-  ReleaseAndNull(ole_object_);
-  ReleaseAndNull(inplace_object_);
-  ReleaseAndNull(inplace_active_object_);
-  --descriptor_.InstanceCount;
-  delete event_dispatch_;
-  delete simple_frame_site_;
-  delete notify_sink_;
+  ReleaseAndNull(persistStream_);
+  if (oleObject_) oleObject_->SetClientSite(nullptr);
+  ReleaseAndNull(oleObject_);
+  ReleaseAndNull(inplaceObject_);
+  ReleaseAndNull(inplaceActiveObject_);
+  --descriptor_.instanceCount;
+  delete eventDispatch_;
+  delete simpleFrameSite_;
+  delete notifySink_;
   delete ambient_;
-  delete control_site_;
-  delete inplace_frame_;
-  delete inplace_site_;
-  delete client_site_;
+  delete controlSite_;
+  delete inplaceFrame_;
+  delete inplaceSite_;
+  delete clientSite_;
 }
 
 void TOleControl::SetControlData(const void* bytes, size_t size) {
-  if (stored_state_) GlobalFree(stored_state_);
-  stored_state_ = GlobalAlloc(GMEM_MOVEABLE, size);
-  if (!stored_state_) throw ui::Exception("Out of memory");
-  void* p = GlobalLock(stored_state_);
+  if (storedState_) GlobalFree(storedState_);
+  storedState_ = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (!storedState_) throw ui::Exception("Out of memory");
+  void* p = GlobalLock(storedState_);
   std::memcpy(p, bytes, size);
-  GlobalUnlock(stored_state_);
+  GlobalUnlock(storedState_);
 }
 
 HRESULT TOleControl::QueryInterface(REFIID iid, void** out) {
@@ -398,26 +398,26 @@ HRESULT TOleControl::QueryInterface(REFIID iid, void** out) {
   return hr;
 }
 
-ULONG TOleControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&ref_count_)); }
-ULONG TOleControl::Release() { return static_cast<ULONG>(InterlockedDecrement(&ref_count_)); }
-IOleClientSite* TOleControl::ClientSite() { return client_site_; }
-IDispatch* TOleControl::EventSink() { return event_dispatch_; }
+ULONG TOleControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refCount_)); }
+ULONG TOleControl::Release() { return static_cast<ULONG>(InterlockedDecrement(&refCount_)); }
+IOleClientSite* TOleControl::ClientSite() { return clientSite_; }
+IDispatch* TOleControl::EventSink() { return eventDispatch_; }
 
 HRESULT TOleControl::QueryHostInterface(REFIID iid, void** out) {
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleClientSite))
-    *out = static_cast<IOleClientSite*>(client_site_);
+    *out = static_cast<IOleClientSite*>(clientSite_);
   else if (IsEqualIID(iid, IID_IOleInPlaceSite) || IsEqualIID(iid, IID_IOleWindow))
-    *out = static_cast<IOleInPlaceSite*>(inplace_site_);
+    *out = static_cast<IOleInPlaceSite*>(inplaceSite_);
   else if (IsEqualIID(iid, IID_IOleInPlaceFrame) || IsEqualIID(iid, IID_IOleInPlaceUIWindow))
-    *out = static_cast<IOleInPlaceFrame*>(inplace_frame_);
+    *out = static_cast<IOleInPlaceFrame*>(inplaceFrame_);
   else if (IsEqualIID(iid, IID_IOleControlSite))
-    *out = static_cast<IOleControlSite*>(control_site_);
+    *out = static_cast<IOleControlSite*>(controlSite_);
   else if (IsEqualIID(iid, IID_IDispatch))
     *out = static_cast<IDispatch*>(ambient_);
   else if (IsEqualIID(iid, IID_IPropertyNotifySink))
-    *out = static_cast<IPropertyNotifySink*>(notify_sink_);
+    *out = static_cast<IPropertyNotifySink*>(notifySink_);
   else if (IsEqualIID(iid, IID_ISimpleFrameSite))
-    *out = static_cast<ISimpleFrameSite*>(simple_frame_site_);
+    *out = static_cast<ISimpleFrameSite*>(simpleFrameSite_);
   else
     return E_NOINTERFACE;
   return S_OK;
@@ -427,28 +427,27 @@ void TOleControl::EnsureControl() {
   if (control_) return;
   try {
     IOleClientSite* site = nullptr;
-    if (FAILED(ole_object_->GetClientSite(&site)) || !site)
-      ole_object_->SetClientSite(ClientSite());
+    if (FAILED(oleObject_->GetClientSite(&site)) || !site) oleObject_->SetClientSite(ClientSite());
     if (site) site->Release();
-    if (stored_state_) {
+    if (storedState_) {
       IStream* stream = nullptr;
-      OleCheck(CreateStreamOnHGlobal(stored_state_, FALSE, &stream));
-      HRESULT hr = persist_stream_->Load(stream);
+      OleCheck(CreateStreamOnHGlobal(storedState_, FALSE, &stream));
+      HRESULT hr = persistStream_->Load(stream);
       stream->Release();
       OleCheck(hr);
-      GlobalFree(stored_state_);
-      stored_state_ = nullptr;
+      GlobalFree(storedState_);
+      storedState_ = nullptr;
     } else {
-      OleCheck(persist_stream_->InitNew());
+      OleCheck(persistStream_->InitNew());
     }
-    OleCheck(ole_object_->QueryInterface(IID_IOleControl, reinterpret_cast<void**>(&control_)));
-    OleCheck(ole_object_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control_dispatch_)));
-    ole_object_->QueryInterface(IID_IPerPropertyBrowsing, reinterpret_cast<void**>(&property_browsing_));
-    Advise(ole_object_, IID_IPropertyNotifySink, notify_sink_, property_notify_cookie_);
-    Advise(ole_object_, descriptor_.EventIID, event_dispatch_, event_cookie_);
+    OleCheck(oleObject_->QueryInterface(IID_IOleControl, reinterpret_cast<void**>(&control_)));
+    OleCheck(oleObject_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&controlDispatch_)));
+    oleObject_->QueryInterface(IID_IPerPropertyBrowsing, reinterpret_cast<void**>(&propertyBrowsing_));
+    Advise(oleObject_, IID_IPropertyNotifySink, notifySink_, propertyNotifyCookie_);
+    Advise(oleObject_, descriptor_.eventIid, eventDispatch_, eventCookie_);
     for (DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_FONT, DISPID_ENABLED}) {
       int bit = id == DISPID_BACKCOLOR ? 0 : id == DISPID_FORECOLOR ? 1 : id == DISPID_FONT ? 2 : 3;
-      if (descriptor_.Flags & (1u << bit)) PropertyChanged(id);
+      if (descriptor_.flags & (1u << bit)) PropertyChanged(id);
     }
     control_->OnAmbientPropertyChange(DISPID_UNKNOWN);
     SizeToControlExtent();
@@ -461,25 +460,25 @@ void TOleControl::EnsureControl() {
 
 IDispatch* TOleControl::DefaultDispatch() {
   EnsureControl();
-  return control_dispatch_;
+  return controlDispatch_;
 }
 
 void TOleControl::DisconnectSinks() {
-  Unadvise(ole_object_, descriptor_.EventIID, event_cookie_);
-  Unadvise(ole_object_, IID_IPropertyNotifySink, property_notify_cookie_);
+  Unadvise(oleObject_, descriptor_.eventIid, eventCookie_);
+  Unadvise(oleObject_, IID_IPropertyNotifySink, propertyNotifyCookie_);
 }
 
 void TOleControl::ReleaseControlInterfaces() {
-  ReleaseAndNull(property_browsing_);
-  ReleaseAndNull(control_dispatch_);
+  ReleaseAndNull(propertyBrowsing_);
+  ReleaseAndNull(controlDispatch_);
   ReleaseAndNull(control_);
 }
 
 void TOleControl::SizeToControlExtent() {
   SIZEL extent{};
-  if (FAILED(ole_object_->GetExtent(DVASPECT_CONTENT, &extent))) return;
+  if (FAILED(oleObject_->GetExtent(DVASPECT_CONTENT, &extent))) return;
   int w = MulDiv(extent.cx, PixelsPerInchX(), 2540), h = MulDiv(extent.cy, PixelsPerInchY(), 2540);
-  if ((misc_status_ & OLEMISC_INVISIBLEATRUNTIME) && !control_) {
+  if ((miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) && !control_) {
     w = std::min(w, 32);
     h = std::min(h, 32);
   }
@@ -499,40 +498,40 @@ HWND TOleControl::TopLevelWindow() {
 
 void TOleControl::CreateWnd() {
   EnsureControl();
-  if (misc_status_ & OLEMISC_INVISIBLEATRUNTIME) {
+  if (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) {
     ui::TWinControl::CreateWnd();
     return;
   }
   RECT bounds{Left(), Top(), Left() + Width(), Top() + Height()};
-  OleCheck(ole_object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds));
-  if (!inplace_object_) throw ui::Exception("OLE control activation failed");
-  if (!window_adopted_) AdoptControlWindow();
+  OleCheck(oleObject_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds));
+  if (!inplaceObject_) throw ui::Exception("OLE control activation failed");
+  if (!windowAdopted_) AdoptControlWindow();
   if (!Visible() && IsWindowVisible(handle_)) ShowWindow(handle_, SW_HIDE);
 }
 
 void TOleControl::AdoptControlWindow() {
   HWND window = nullptr;
-  if (inplace_object_) inplace_object_->GetWindow(&window);
+  if (inplaceObject_) inplaceObject_->GetWindow(&window);
   if (!window) throw ui::Exception("Could not obtain OLE control window handle");
   AdoptWindow(window);
-  window_adopted_ = true;
+  windowAdopted_ = true;
   SendMessageA(window, WM_NULL, 0, 0);
 }
 
 void TOleControl::DestroyWnd() {
   if (!handle_) return;
-  if (misc_status_ & OLEMISC_INVISIBLEATRUNTIME) {
+  if (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) {
     ui::TWinControl::DestroyWnd();
     return;
   }
   ReleaseWindow();
-  window_adopted_ = false;
-  if (ole_object_) ole_object_->Close(OLECLOSE_NOSAVE);
+  windowAdopted_ = false;
+  if (oleObject_) oleObject_->Close(OLECLOSE_NOSAVE);
   handle_ = nullptr;
 }
 
 LRESULT TOleControl::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
-  if (!window_adopted_) return ui::TWinControl::WndProc(msg, wparam, lparam);
+  if (!windowAdopted_) return ui::TWinControl::WndProc(msg, wparam, lparam);
   // Notifications reflected back to a control reach the platform control in the OLE range.
   if (msg >= kReflectedFirst && msg <= kReflectedLast) msg -= kReflectedToOle;
   try {
@@ -543,13 +542,13 @@ LRESULT TOleControl::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 void TOleControl::ConstrainBounds(int& left, int& top, int& width, int& height) {
-  if (!ole_object_) return;
+  if (!oleObject_) return;
   bool resized = (width != Width() && Width() > 0) || (height != Height() && Height() > 0);
   if (!resized) return;
-  bool keep = (misc_status_ & OLEMISC_INVISIBLEATRUNTIME) != 0;
+  bool keep = (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) != 0;
   if (!keep) {
     SIZEL extent{MulDiv(width, 2540, PixelsPerInchX()), MulDiv(height, 2540, PixelsPerInchY())};
-    keep = FAILED(ole_object_->SetExtent(DVASPECT_CONTENT, &extent));
+    keep = FAILED(oleObject_->SetExtent(DVASPECT_CONTENT, &extent));
   }
   if (keep) {
     width = Width();
@@ -558,7 +557,7 @@ void TOleControl::ConstrainBounds(int& left, int& top, int& width, int& height) 
 }
 
 bool TOleControl::PreTranslateKey(const MSG& msg) {
-  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !inplace_active_object_) return false;
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !inplaceActiveObject_) return false;
   MSG m{};
   m.hwnd = handle_;
   m.message = msg.message;
@@ -567,14 +566,14 @@ bool TOleControl::PreTranslateKey(const MSG& msg) {
   m.time = static_cast<DWORD>(GetMessageTime());
   m.pt.x = static_cast<LONG>(kKeyMarkerPos);
   m.pt.y = static_cast<LONG>(kKeyMarkerPos);
-  return inplace_active_object_->TranslateAccelerator(&m) == S_OK;
+  return inplaceActiveObject_->TranslateAccelerator(&m) == S_OK;
 }
 
 void TOleControl::UIActivated() {
   HWND top = TopLevelWindow();
   auto& active = UIActiveControls();
   TOleControl* previous = active.count(top) ? active[top] : nullptr;
-  if (previous && previous != this && previous->inplace_object_) previous->inplace_object_->UIDeactivate();
+  if (previous && previous != this && previous->inplaceObject_) previous->inplaceObject_->UIDeactivate();
   active[top] = this;
 }
 
@@ -589,31 +588,31 @@ void TOleControl::UIDeactivated() {
 }
 
 void TOleControl::PropertyChanged(DISPID dispid) {
-  if (!control_dispatch_) return;
+  if (!controlDispatch_) return;
   VARIANT value;
   switch (dispid) {
     case DISPID_BACKCOLOR:
-      if (colour_guard_) return;
-      colour_guard_ = true;
-      if (SUCCEEDED(GetDispProperty(control_dispatch_, dispid, value)) &&
+      if (colourGuard_) return;
+      colourGuard_ = true;
+      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
           SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I4)))
         SetColor(static_cast<ui::TColor>(value.lVal) & 0xFFFFFF);
       VariantClear(&value);
-      colour_guard_ = false;
+      colourGuard_ = false;
       break;
     case DISPID_FORECOLOR:
-      if (font_guard_) return;
-      font_guard_ = true;
-      if (SUCCEEDED(GetDispProperty(control_dispatch_, dispid, value)) &&
+      if (fontGuard_) return;
+      fontGuard_ = true;
+      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
           SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I4)))
         Font().SetColor(static_cast<ui::TColor>(value.lVal) & 0xFFFFFF);
       VariantClear(&value);
-      font_guard_ = false;
+      fontGuard_ = false;
       break;
     case DISPID_FONT:
-      if (font_guard_) return;
-      font_guard_ = true;
-      if (SUCCEEDED(GetDispProperty(control_dispatch_, dispid, value)) && value.vt == VT_DISPATCH && value.pdispVal) {
+      if (fontGuard_) return;
+      fontGuard_ = true;
+      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) && value.vt == VT_DISPATCH && value.pdispVal) {
         IFont* font = nullptr;
         if (SUCCEEDED(value.pdispVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&font)))) {
           BSTR name = nullptr;
@@ -626,16 +625,16 @@ void TOleControl::PropertyChanged(DISPID dispid) {
         }
       }
       VariantClear(&value);
-      font_guard_ = false;
+      fontGuard_ = false;
       break;
     case DISPID_ENABLED:
-      if (enabled_guard_) return;
-      enabled_guard_ = true;
-      if (SUCCEEDED(GetDispProperty(control_dispatch_, dispid, value)) &&
+      if (enabledGuard_) return;
+      enabledGuard_ = true;
+      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
           SUCCEEDED(VariantChangeType(&value, &value, 0, VT_BOOL)) && handle_)
         EnableWindow(handle_, value.boolVal != VARIANT_FALSE);
       VariantClear(&value);
-      enabled_guard_ = false;
+      enabledGuard_ = false;
       break;
     default:
       break;
@@ -709,8 +708,8 @@ HRESULT TOleControl::DispatchEvent(DISPID dispid, DISPPARAMS* params) {
       return S_OK;
     }
     int index = -1;
-    for (std::uint32_t i = 0; i < descriptor_.EventCount; ++i)
-      if (descriptor_.EventDispIDs[i] == dispid) {
+    for (std::uint32_t i = 0; i < descriptor_.eventCount; ++i)
+      if (descriptor_.eventDispIds[i] == dispid) {
         index = static_cast<int>(i);
         break;
       }

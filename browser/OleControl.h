@@ -21,14 +21,14 @@ namespace tavlox::browser {
 
 // Static record of a host class: the control it hosts and the events it maps.
 struct TControlDescriptor {
-  CLSID ClassID;
-  IID EventIID;
-  std::uint32_t EventCount;
-  const std::int32_t* EventDispIDs;  // the i-th belongs to the i-th event property of the class
-  std::uint32_t Flags;               // bit 0 back colour, 1 fore colour, 2 font, 3 enabled mirrored
-  std::uint32_t Version;
-  std::uint32_t FontCount, PictureCount;
-  int InstanceCount;
+  CLSID classId;
+  IID eventIid;
+  std::uint32_t eventCount;
+  const std::int32_t* eventDispIds;  // the i-th belongs to the i-th event property of the class
+  std::uint32_t flags;               // bit 0 back colour, 1 fore colour, 2 font, 3 enabled mirrored
+  std::uint32_t version;
+  std::uint32_t fontCount, pictureCount;
+  int instanceCount;
 };
 
 // One event argument as the event sink passes it on: the VARIANT's data word (for by-reference
@@ -83,15 +83,15 @@ class TOleControl : public ui::TWinControl {
   TControlDescriptor& Descriptor() const { return descriptor_; }
   // The stored control state ("ControlData"): handed to the control unchanged at bring-up.
   void SetControlData(const void* bytes, size_t size);
-  bool HoldsControlData() const { return stored_state_ != nullptr; }
+  bool HoldsControlData() const { return storedState_ != nullptr; }
 
   // Brings the control up (initialises it and connects the sinks); does nothing once done.
   void EnsureControl();
   bool IsUp() const { return control_ != nullptr; }
-  bool InPlaceActive() const { return inplace_object_ != nullptr; }
+  bool InPlaceActive() const { return inplaceObject_ != nullptr; }
   // The control's own automation interface (brings the control up).
   IDispatch* DefaultDispatch();
-  IOleObject* OleObject() const { return ole_object_; }
+  IOleObject* OleObject() const { return oleObject_; }
 
   // COM identity of the site. `QueryHostInterface` answers from the host's interface list;
   // a derived host checks its own interfaces first and then calls the base.
@@ -144,29 +144,29 @@ class TOleControl : public ui::TWinControl {
   void UIDeactivated();
 
   TControlDescriptor& descriptor_;
-  IOleObject* ole_object_ = nullptr;
-  IPersistStreamInit* persist_stream_ = nullptr;
+  IOleObject* oleObject_ = nullptr;
+  IPersistStreamInit* persistStream_ = nullptr;
   IOleControl* control_ = nullptr;
-  IDispatch* control_dispatch_ = nullptr;
-  IPerPropertyBrowsing* property_browsing_ = nullptr;
-  IOleInPlaceObject* inplace_object_ = nullptr;
-  IOleInPlaceActiveObject* inplace_active_object_ = nullptr;
-  DWORD misc_status_ = 0;
-  HGLOBAL stored_state_ = nullptr;
-  DWORD property_notify_cookie_ = 0;
-  DWORD event_cookie_ = 0;
-  LONG ref_count_ = 0;
-  bool colour_guard_ = false, font_guard_ = false, enabled_guard_ = false;
-  bool window_adopted_ = false;
+  IDispatch* controlDispatch_ = nullptr;
+  IPerPropertyBrowsing* propertyBrowsing_ = nullptr;
+  IOleInPlaceObject* inplaceObject_ = nullptr;
+  IOleInPlaceActiveObject* inplaceActiveObject_ = nullptr;
+  DWORD miscStatus_ = 0;
+  HGLOBAL storedState_ = nullptr;
+  DWORD propertyNotifyCookie_ = 0;
+  DWORD eventCookie_ = 0;
+  LONG refCount_ = 0;
+  bool colourGuard_ = false, fontGuard_ = false, enabledGuard_ = false;
+  bool windowAdopted_ = false;
 
-  ClientSiteImpl* client_site_;
-  InPlaceSiteImpl* inplace_site_;
-  InPlaceFrameImpl* inplace_frame_;
-  ControlSiteImpl* control_site_;
+  ClientSiteImpl* clientSite_;
+  InPlaceSiteImpl* inplaceSite_;
+  InPlaceFrameImpl* inplaceFrame_;
+  ControlSiteImpl* controlSite_;
   AmbientDispatchImpl* ambient_;
-  PropertyNotifySinkImpl* notify_sink_;
-  SimpleFrameSiteImpl* simple_frame_site_;
-  TEventDispatch* event_dispatch_;
+  PropertyNotifySinkImpl* notifySink_;
+  SimpleFrameSiteImpl* simpleFrameSite_;
+  TEventDispatch* eventDispatch_;
 };
 
 // Raises EOleSysError for a failed HRESULT; returns it otherwise.

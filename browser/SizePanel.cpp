@@ -9,15 +9,15 @@ namespace tavlox::browser {
 TSizePanel::TSizePanel(ui::TComponent* owner, ui::TWinControl* parent) : ui::TWinControl(owner, parent) {
   SetAlign(ui::TAlign::alLeft);
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  bar_cursor_horz_ = LoadCursorA(instance, "SPLIT_HORZ");
-  bar_cursor_vert_ = LoadCursorA(instance, "SPLIT_VERT");
-  if (!bar_cursor_horz_) bar_cursor_horz_ = LoadCursor(nullptr, IDC_SIZEWE);
-  if (!bar_cursor_vert_) bar_cursor_vert_ = LoadCursor(nullptr, IDC_SIZENS);
+  barCursorHorz_ = LoadCursorA(instance, "SPLIT_HORZ");
+  barCursorVert_ = LoadCursorA(instance, "SPLIT_VERT");
+  if (!barCursorHorz_) barCursorHorz_ = LoadCursor(nullptr, IDC_SIZEWE);
+  if (!barCursorVert_) barCursorVert_ = LoadCursor(nullptr, IDC_SIZENS);
   // 8 x 8 checkerboard for the drag outline: black where x + y is odd.
   WORD bits[8];
   for (int y = 0; y < 8; ++y) bits[y] = (y % 2) ? 0xAA : 0x55;
-  pattern_bitmap_.Reset(CreateBitmap(8, 8, 1, 1, bits));
-  pattern_brush_.Reset(CreatePatternBrush(pattern_bitmap_.Get()));
+  patternBitmap_.Reset(CreateBitmap(8, 8, 1, 1, bits));
+  patternBrush_.Reset(CreatePatternBrush(patternBitmap_.Get()));
 }
 
 TSizePanel::~TSizePanel() {
@@ -25,7 +25,7 @@ TSizePanel::~TSizePanel() {
 }
 
 void TSizePanel::SetSizeBarWidth(int width) {
-  size_bar_width_ = std::max(0, width);
+  sizeBarWidth_ = std::max(0, width);
   Realign();
   Invalidate();
 }
@@ -35,7 +35,7 @@ bool TSizePanel::Horizontal() const { return Align() == ui::TAlign::alTop || Ali
 int TSizePanel::Extent() const { return Horizontal() ? Height() : Width(); }
 
 RECT TSizePanel::SizeBarRect() const {
-  int w = Width(), h = Height(), b = size_bar_width_;
+  int w = Width(), h = Height(), b = sizeBarWidth_;
   switch (Align()) {
     case ui::TAlign::alRight: return {0, 0, b, h};
     case ui::TAlign::alTop: return {0, h - b, w, h};
@@ -47,7 +47,7 @@ RECT TSizePanel::SizeBarRect() const {
 
 ui::LayoutRect TSizePanel::ClientRectForChildren() const {
   // One pixel between the client area and the bar belongs to neither.
-  int w = Width(), h = Height(), cut = size_bar_width_ + 1;
+  int w = Width(), h = Height(), cut = sizeBarWidth_ + 1;
   switch (Align()) {
     case ui::TAlign::alRight: return {cut, 0, std::max(0, w - cut), h};
     case ui::TAlign::alTop: return {0, 0, w, std::max(0, h - cut)};
@@ -64,7 +64,7 @@ void TSizePanel::Paint(HDC dc, int width, int height) {
 }
 
 int TSizePanel::ClampPosition(int position) const {
-  int low = MarginMin + size_bar_width_ + 1;
+  int low = MarginMin + sizeBarWidth_ + 1;
   // Room left in the parent by its other docked children, plus this panel's own extent.
   int high = position;
   if (Parent()) {
@@ -72,9 +72,10 @@ int TSizePanel::ClampPosition(int position) const {
     int room = Horizontal() ? client.height : client.width;
     for (ui::TWinControl* sibling : Parent()->Controls()) {
       if (sibling == this || !sibling->Visible()) continue;
-      bool same_axis = Horizontal() ? (sibling->Align() == ui::TAlign::alTop || sibling->Align() == ui::TAlign::alBottom)
-                                    : (sibling->Align() == ui::TAlign::alLeft || sibling->Align() == ui::TAlign::alRight);
-      if (same_axis) room -= Horizontal() ? sibling->Height() : sibling->Width();
+      bool sameAxis = Horizontal()
+                          ? (sibling->Align() == ui::TAlign::alTop || sibling->Align() == ui::TAlign::alBottom)
+                          : (sibling->Align() == ui::TAlign::alLeft || sibling->Align() == ui::TAlign::alRight);
+      if (sameAxis) room -= Horizontal() ? sibling->Height() : sibling->Width();
     }
     high = room - MarginMax;
   } else {
@@ -87,7 +88,7 @@ void TSizePanel::DrawOutline(int position) {
   HWND parent = Parent() ? Parent()->WindowHandle() : nullptr;
   if (!handle_) return;
   RECT r;
-  int b = size_bar_width_;
+  int b = sizeBarWidth_;
   switch (Align()) {
     case ui::TAlign::alRight: r = {Width() - position, 0, Width() - position + b, Height()}; break;
     case ui::TAlign::alTop: r = {0, position - b, Width(), position}; break;
@@ -97,7 +98,7 @@ void TSizePanel::DrawOutline(int position) {
   MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&r), 2);
   (void)parent;
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, pattern_brush_.Get());
+  HGDIOBJ old = SelectObject(dc, patternBrush_.Get());
   PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATINVERT);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
@@ -106,15 +107,15 @@ void TSizePanel::DrawOutline(int position) {
 void TSizePanel::EndDrag(bool apply) {
   if (!dragging_) return;
   dragging_ = false;
-  DrawOutline(last_position_);
+  DrawOutline(lastPosition_);
   if (GetCapture() == handle_) ReleaseCapture();
   if (!apply) return;
-  int delta = last_position_ - start_extent_;
+  int delta = lastPosition_ - startExtent_;
   switch (Align()) {
-    case ui::TAlign::alRight: SetBounds(Left() - delta, Top(), last_position_, Height()); break;
-    case ui::TAlign::alTop: SetBounds(Left(), Top(), Width(), last_position_); break;
-    case ui::TAlign::alBottom: SetBounds(Left(), Top() - delta, Width(), last_position_); break;
-    default: SetBounds(Left(), Top(), last_position_, Height()); break;
+    case ui::TAlign::alRight: SetBounds(Left() - delta, Top(), lastPosition_, Height()); break;
+    case ui::TAlign::alTop: SetBounds(Left(), Top(), Width(), lastPosition_); break;
+    case ui::TAlign::alBottom: SetBounds(Left(), Top() - delta, Width(), lastPosition_); break;
+    default: SetBounds(Left(), Top(), lastPosition_, Height()); break;
   }
   if (Parent()) Parent()->Realign();
   Invalidate();
@@ -129,7 +130,7 @@ LRESULT TSizePanel::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
       ScreenToClient(handle_, &p);
       RECT bar = SizeBarRect();
       if (LOWORD(lparam) == HTCLIENT && !LockBar && PtInRect(&bar, p)) {
-        SetCursor(Horizontal() ? bar_cursor_vert_ : bar_cursor_horz_);
+        SetCursor(Horizontal() ? barCursorVert_ : barCursorHorz_);
         return TRUE;
       }
       break;
@@ -140,21 +141,21 @@ LRESULT TSizePanel::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
       SetFocus(handle_);
       SetCapture(handle_);
       dragging_ = true;
-      start_extent_ = Extent();
-      start_mouse_ = Horizontal() ? pt.y : pt.x;
-      last_position_ = start_extent_;
-      DrawOutline(last_position_);
+      startExtent_ = Extent();
+      startMouse_ = Horizontal() ? pt.y : pt.x;
+      lastPosition_ = startExtent_;
+      DrawOutline(lastPosition_);
       return 0;
     }
     case WM_MOUSEMOVE:
       if (dragging_) {
         int mouse = Horizontal() ? pt.y : pt.x;
         int sign = (Align() == ui::TAlign::alRight || Align() == ui::TAlign::alBottom) ? -1 : 1;
-        int position = ClampPosition(start_extent_ + sign * (mouse - start_mouse_));
-        if (position != last_position_) {
-          DrawOutline(last_position_);
-          last_position_ = position;
-          DrawOutline(last_position_);
+        int position = ClampPosition(startExtent_ + sign * (mouse - startMouse_));
+        if (position != lastPosition_) {
+          DrawOutline(lastPosition_);
+          lastPosition_ = position;
+          DrawOutline(lastPosition_);
         }
       }
       return 0;

@@ -14,7 +14,7 @@ class TSizePanel : public ui::TWinControl {
   TSizePanel(ui::TComponent* owner, ui::TWinControl* parent);
   ~TSizePanel() override;
 
-  int SizeBarWidth() const { return size_bar_width_; }
+  int SizeBarWidth() const { return sizeBarWidth_; }
   void SetSizeBarWidth(int width);
   TSplitterStyle SizeBarStyle = TSplitterStyle::ssStandard;
   ui::TColor BorderColor = ui::clBtnFace;
@@ -40,15 +40,15 @@ class TSizePanel : public ui::TWinControl {
   void DrawOutline(int position);
   void EndDrag(bool apply);
 
-  int size_bar_width_ = 4;
+  int sizeBarWidth_ = 4;
   bool dragging_ = false;
-  int start_extent_ = 0;
-  int start_mouse_ = 0;
-  int last_position_ = 0;
-  ui::GdiObject<HBITMAP> pattern_bitmap_;
-  ui::GdiObject<HBRUSH> pattern_brush_;
-  HCURSOR bar_cursor_horz_ = nullptr;
-  HCURSOR bar_cursor_vert_ = nullptr;
+  int startExtent_ = 0;
+  int startMouse_ = 0;
+  int lastPosition_ = 0;
+  ui::GdiObject<HBITMAP> patternBitmap_;
+  ui::GdiObject<HBRUSH> patternBrush_;
+  HCURSOR barCursorHorz_ = nullptr;
+  HCURSOR barCursorVert_ = nullptr;
 };
 
 }  // namespace tavlox::browser

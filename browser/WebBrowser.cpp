@@ -36,13 +36,14 @@ TWebBrowser::TWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, TContro
     : TOleControl(owner, parent, descriptor) {}
 
 TWebBrowser::~TWebBrowser() {
-  if (web_browser_) web_browser_->Release();
-  web_browser_ = nullptr;
+  if (webBrowser_) webBrowser_->Release();
+  webBrowser_ = nullptr;
 }
 
 IWebBrowser2* TWebBrowser::DefaultInterface() {
-  if (!web_browser_) OleCheck(DefaultDispatch()->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&web_browser_)));
-  return web_browser_;
+  if (!webBrowser_)
+    OleCheck(DefaultDispatch()->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&webBrowser_)));
+  return webBrowser_;
 }
 
 void TWebBrowser::Navigate(const std::wstring& url) {

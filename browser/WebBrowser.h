@@ -15,7 +15,7 @@
 namespace tavlox::browser {
 
 template <class... A>
-using TEvent = std::function<void(ui::TObject* Sender, A...)>;
+using TEvent = std::function<void(ui::TObject* sender, A...)>;
 
 // Converts one event argument to the parameter type of a handler.
 template <class T>
@@ -77,7 +77,7 @@ class TWebBrowser : public TOleControl {
   void Call(const TEvent<A...>& handler, const std::vector<EventArg>& args, std::index_sequence<I...>) {
     handler(this, (I < args.size() ? EventArgAs<A>(args[I]) : A{})...);
   }
-  IWebBrowser2* web_browser_ = nullptr;
+  IWebBrowser2* webBrowser_ = nullptr;
 
  public:
   ~TWebBrowser() override;

@@ -91,12 +91,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::vector<std::pair<int32_t, std::string>> ListEntries(const SkinIni& ini, std::string_view section, int32_t count) {
   std::vector<std::pair<int32_t, std::string>> out;
   if (count <= 0) return out;
-  for (const std::string& key : ini.keys(section)) {
+  for (const std::string& key : ini.Keys(section)) {
     if (key.empty() || (key.size() > 1 && key[0] == '0')) continue;
     int32_t index = 0;
     auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
     if (ec != std::errc() || p != key.data() + key.size() || index < 0 || index >= count) continue;
-    out.emplace_back(index, *ini.value(section, key));
+    out.emplace_back(index, *ini.Value(section, key));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -160,11 +160,11 @@ void TskCompressedStoredSkin::ReadSknFile(const std::string& path) { ReadSknStre
 void TskCompressedStoredSkin::ReadSknStream(std::span<const uint8_t> stream) {
   data_.clear();
   ByteReader in(stream);
-  const int32_t version = in.readI32();
+  const int32_t version = in.ReadI32();
   if (version > 3) return;
-  const int32_t length = in.readI32();
+  const int32_t length = in.ReadI32();
   if (length < 0) throw EReadError();
-  auto bytes = in.take(static_cast<size_t>(length));
+  auto bytes = in.Take(static_cast<size_t>(length));
   data_.assign(bytes.begin(), bytes.end());
 }
 
@@ -185,7 +185,7 @@ bool TskCompressedStoredSkin::ImportSkinFolder(const std::string& definitionPath
   const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
   const SkinIni ini(text);
   for (const char* section : {"VERSION", "PICTURES", "FORMINFO", "SKINOBJECTS", "SKINCONTROLS"})
-    if (!ini.hasSection(section)) return false;
+    if (!ini.HasSection(section)) return false;
   const size_t slash = definitionPath.find_last_of("/\\");
   const std::string folder = slash == std::string::npos ? std::string() : definitionPath.substr(0, slash + 1);
   // Built completely before the stored bytes are replaced, so a failure loses nothing.
@@ -314,34 +314,34 @@ void TskSkinData::Load(std::span<const uint8_t> bytes, bool compressed) {
 bool TskSkinData::ParsePackage(std::span<const uint8_t> package) {
   layout_.inflatedSize = package.size();
   ByteReader in(package);
-  const int32_t version = in.readI32();
+  const int32_t version = in.ReadI32();
   layout_.version = version;
   // Only versions 0 to 3 are known; anything else leaves the data empty.
   if (version < 0 || version > 3) return false;
 
   for (FixedPicture which : FixedPicturesOfVersion(version)) {
-    const size_t flagAt = in.position();
-    const uint8_t absent = in.readU8();
+    const size_t flagAt = in.Position();
+    const uint8_t absent = in.ReadU8();
     if (absent != 0) {
       fixed_[which] = SkinPicture();
       continue;
     }
     fixed_[which] = DecodeBmp(in, allocator_);
-    layout_.fixed[which] = PackagePart{flagAt + 1, in.position() - flagAt - 1};
+    layout_.fixed[which] = PackagePart{flagAt + 1, in.Position() - flagAt - 1};
   }
 
-  const int32_t count = in.readI32();
+  const int32_t count = in.ReadI32();
   layout_.pictureCount = count;
   for (int32_t i = 0; i < count; ++i) {
-    const size_t at = in.position();
+    const size_t at = in.Position();
     pictures_.push_back(DecodeBmp(in, allocator_));
-    layout_.pictures.push_back(PackagePart{at, in.position() - at});
+    layout_.pictures.push_back(PackagePart{at, in.Position() - at});
   }
 
-  const size_t textAt = in.position();
-  auto text = in.rest();
+  const size_t textAt = in.Position();
+  auto text = in.Rest();
   layout_.text = PackagePart{textAt, text.size()};
-  ini_.parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+  ini_.Parse(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
   ReadDefinition();
   return true;
 }
@@ -403,7 +403,7 @@ void TskSkinData::ReadFormInfo() {
   if (!MaskName.empty()) {
     SkinRect& m = f.maskrectarea;
     const SkinRect& c = f.clientrect;
-    if (m.isEmpty()) {
+    if (m.IsEmpty()) {
       m = c;
     } else {
       m.left = std::min(m.left, c.left);

@@ -30,7 +30,7 @@ bool SkinIni::CaseLess::operator()(std::string_view a, std::string_view b) const
   return a.size() < b.size();
 }
 
-void SkinIni::parse(std::string_view text) {
+void SkinIni::Parse(std::string_view text) {
   sections_.clear();
   order_.clear();
   Section* current = nullptr;
@@ -60,9 +60,9 @@ void SkinIni::parse(std::string_view text) {
   }
 }
 
-bool SkinIni::hasSection(std::string_view section) const { return sections_.find(section) != sections_.end(); }
+bool SkinIni::HasSection(std::string_view section) const { return sections_.find(section) != sections_.end(); }
 
-std::optional<std::string> SkinIni::value(std::string_view section, std::string_view key) const {
+std::optional<std::string> SkinIni::Value(std::string_view section, std::string_view key) const {
   auto s = sections_.find(section);
   if (s == sections_.end()) return std::nullopt;
   auto k = s->second.values.find(key);
@@ -70,7 +70,7 @@ std::optional<std::string> SkinIni::value(std::string_view section, std::string_
   return k->second;
 }
 
-std::vector<std::string> SkinIni::keys(std::string_view section) const {
+std::vector<std::string> SkinIni::Keys(std::string_view section) const {
   std::vector<std::string> out;
   auto s = sections_.find(section);
   if (s == sections_.end()) return out;
@@ -78,7 +78,7 @@ std::vector<std::string> SkinIni::keys(std::string_view section) const {
   return out;
 }
 
-void SkinIni::set(std::string_view section, std::string_view key, std::string_view value) {
+void SkinIni::Set(std::string_view section, std::string_view key, std::string_view value) {
   std::string name = UpperAscii(section);
   auto [it, inserted] = sections_.try_emplace(name);
   if (inserted) order_.push_back(name);
@@ -146,7 +146,7 @@ std::vector<int32_t> ParseNumberList(std::string_view text, size_t count) {
 }
 
 int32_t ReadInteger(const SkinIni& ini, std::string_view section, std::string_view key, int32_t def) {
-  auto v = ini.value(section, key);
+  auto v = ini.Value(section, key);
   if (!v) return def;
   return ParseSkinInteger(*v).value_or(def);
 }
@@ -156,19 +156,19 @@ bool ReadBoolean(const SkinIni& ini, std::string_view section, std::string_view 
 }
 
 std::string ReadString(const SkinIni& ini, std::string_view section, std::string_view key, std::string_view def) {
-  auto v = ini.value(section, key);
+  auto v = ini.Value(section, key);
   return v ? *v : std::string(def);
 }
 
 SkinPoint ReadPoint(const SkinIni& ini, std::string_view section, std::string_view key) {
-  auto v = ini.value(section, key);
+  auto v = ini.Value(section, key);
   if (!v) return {};
   auto n = ParseNumberList(*v, 2);
   return {n[0], n[1]};
 }
 
 SkinRect ReadRect(const SkinIni& ini, std::string_view section, std::string_view key) {
-  auto v = ini.value(section, key);
+  auto v = ini.Value(section, key);
   if (!v) return {};
   auto n = ParseNumberList(*v, 4);
   return {n[0], n[1], n[2], n[3]};

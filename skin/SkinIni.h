@@ -16,20 +16,20 @@ namespace tavlox::skin {
 class SkinIni {
  public:
   SkinIni() = default;
-  explicit SkinIni(std::string_view text) { parse(text); }
+  explicit SkinIni(std::string_view text) { Parse(text); }
 
   // Lines end in CR LF, CR or LF. Blanks and control characters around a line are dropped;
   // empty lines and lines starting with ";" are skipped; lines before the first section too.
-  void parse(std::string_view text);
+  void Parse(std::string_view text);
 
-  bool hasSection(std::string_view section) const;
+  bool HasSection(std::string_view section) const;
   // The raw value, or nothing when the section or key is absent.
-  std::optional<std::string> value(std::string_view section, std::string_view key) const;
-  void set(std::string_view section, std::string_view key, std::string_view value);
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+  void Set(std::string_view section, std::string_view key, std::string_view value);
   // The keys of a section (upper-cased), in no particular order.
-  std::vector<std::string> keys(std::string_view section) const;
+  std::vector<std::string> Keys(std::string_view section) const;
   // Section names in the order they first appeared (upper-cased).
-  const std::vector<std::string>& sectionOrder() const { return order_; }
+  const std::vector<std::string>& SectionOrder() const { return order_; }
 
  private:
   // Orders names without regard to ASCII case; lookups by string_view allocate nothing.

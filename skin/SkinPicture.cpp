@@ -10,16 +10,16 @@
 namespace tavlox::skin {
 
 SkinPicture::SkinPicture(int width, int height, int sourceBits, const PixelAllocator& allocator) {
-  allocate(width, height, sourceBits, allocator, true);
+  Allocate(width, height, sourceBits, allocator, true);
 }
 
 SkinPicture SkinPicture::Uninitialised(int width, int height, int sourceBits, const PixelAllocator& allocator) {
   SkinPicture p;
-  p.allocate(width, height, sourceBits, allocator, false);
+  p.Allocate(width, height, sourceBits, allocator, false);
   return p;
 }
 
-void SkinPicture::allocate(int width, int height, int sourceBits, const PixelAllocator& allocator, bool clear) {
+void SkinPicture::Allocate(int width, int height, int sourceBits, const PixelAllocator& allocator, bool clear) {
   if (width <= 0 || height <= 0) return;
   if (width > kMaxPictureSide || height > kMaxPictureSide ||
       static_cast<int64_t>(width) * height > kMaxPicturePixels)
@@ -74,7 +74,7 @@ struct Channel {
     shift = std::countr_zero(m);
     max = m >> shift;
   }
-  uint32_t get(uint32_t px) const {
+  uint32_t Get(uint32_t px) const {
     if (max == 0) return 0;
     const uint64_t v = (px & mask) >> shift;
     return static_cast<uint32_t>((v * 255 + max / 2) / max);
@@ -94,7 +94,7 @@ auto Guard(F&& f) {
 }  // namespace
 
 SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vector<uint8_t>* encoded) {
-  const size_t start = in.position();
+  const size_t start = in.Position();
   struct Layout {
     int32_t width = 0, height = 0;
     uint16_t planes = 0, bits = 0;
@@ -104,18 +104,18 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
   } h;
 
   Guard([&] {
-    auto fileHeader = in.take(14);
+    auto fileHeader = in.Take(14);
     if (Le16(fileHeader.data()) != kBmpType) throw EInvalidGraphic();
-    const uint32_t infoSize = in.readU32();
+    const uint32_t infoSize = in.ReadU32();
     if (infoSize == 12) {
-      auto c = in.take(8);
+      auto c = in.Take(8);
       h.core = true;
       h.width = Le16(c.data());
       h.height = Le16(c.data() + 2);
       h.planes = Le16(c.data() + 4);
       h.bits = Le16(c.data() + 6);
     } else if (infoSize >= 40 && infoSize <= kMaxInfoHeader) {
-      auto c = in.take(infoSize - 4);
+      auto c = in.Take(infoSize - 4);
       const uint8_t* p = c.data();
       h.width = static_cast<int32_t>(Le32(p));
       h.height = static_cast<int32_t>(Le32(p + 4));
@@ -140,9 +140,9 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
     if (h.compression == kBiBitFields) {
       if (h.bits != 16 && h.bits != 32) throw EInvalidGraphic();
       if (infoSize == 40) {
-        h.masks[0] = in.readU32();
-        h.masks[1] = in.readU32();
-        h.masks[2] = in.readU32();
+        h.masks[0] = in.ReadU32();
+        h.masks[1] = in.ReadU32();
+        h.masks[2] = in.ReadU32();
       }
     } else if (h.compression != kBiRgb) {
       // Run-length pictures have no length of their own inside a package.
@@ -161,9 +161,9 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
   // Colour table.
   uint64_t tableCount = h.colorsUsed != 0 ? h.colorsUsed : (h.bits <= 8 ? (1u << h.bits) : 0u);
   const size_t entrySize = h.core ? 3 : 4;
-  if (tableCount * entrySize > in.remaining()) throw EInvalidGraphic();
+  if (tableCount * entrySize > in.Remaining()) throw EInvalidGraphic();
   std::vector<uint32_t> palette;
-  auto table = in.take(static_cast<size_t>(tableCount * entrySize));
+  auto table = in.Take(static_cast<size_t>(tableCount * entrySize));
   if (h.bits <= 8) {
     const size_t used = std::min<uint64_t>(tableCount, 1u << h.bits);
     palette.resize(size_t{1} << h.bits, 0);
@@ -172,14 +172,14 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
       palette[i] = static_cast<uint32_t>(e[0]) | (static_cast<uint32_t>(e[1]) << 8) | (static_cast<uint32_t>(e[2]) << 16);
     }
   }
-  const size_t tableEnd = in.position();
+  const size_t tableEnd = in.Position();
 
   // Pixel part.
   const uint64_t stride = ((static_cast<uint64_t>(h.width) * h.bits + 31) / 32) * 4;
   const uint64_t needed = stride * static_cast<uint64_t>(absHeight);
   const uint64_t pixelBytes = h.imageSize != 0 ? h.imageSize : needed;
-  if (pixelBytes < needed || pixelBytes > in.remaining()) throw EInvalidGraphic();
-  auto data = in.take(static_cast<size_t>(pixelBytes));
+  if (pixelBytes < needed || pixelBytes > in.Remaining()) throw EInvalidGraphic();
+  auto data = in.Take(static_cast<size_t>(pixelBytes));
 
   SkinPicture pic = SkinPicture::Uninitialised(h.width, absHeight, h.bits, allocator);
   uint32_t masks[3] = {h.masks[0], h.masks[1], h.masks[2]};
@@ -192,7 +192,7 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
   // One loop per depth: the pictures of a skin are large and decoded on every load.
   for (int32_t r = 0; r < absHeight; ++r) {
     const uint8_t* src = data.data() + static_cast<size_t>(r) * stride;
-    uint32_t* dst = pic.row(bottomUp ? absHeight - 1 - r : r);
+    uint32_t* dst = pic.Row(bottomUp ? absHeight - 1 - r : r);
     const int32_t w = h.width;
     switch (h.bits) {
       case 1:
@@ -207,7 +207,7 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
       case 16:
         for (int32_t x = 0; x < w; ++x) {
           const uint32_t px = Le16(src + 2 * x);
-          dst[x] = (red.get(px) << 16) | (green.get(px) << 8) | blue.get(px);
+          dst[x] = (red.Get(px) << 16) | (green.Get(px) << 8) | blue.Get(px);
         }
         break;
       case 24: {
@@ -224,7 +224,7 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
         } else {
           for (int32_t x = 0; x < w; ++x) {
             const uint32_t px = Le32(src + 4 * x);
-            dst[x] = (red.get(px) << 16) | (green.get(px) << 8) | blue.get(px);
+            dst[x] = (red.Get(px) << 16) | (green.Get(px) << 8) | blue.Get(px);
           }
         }
         break;
@@ -232,7 +232,7 @@ SkinPicture DecodeBmp(ByteReader& in, const PixelAllocator& allocator, std::vect
   }
 
   if (encoded) {
-    auto bytes = in.data().subspan(start, in.position() - start);
+    auto bytes = in.data().subspan(start, in.Position() - start);
     encoded->assign(bytes.begin(), bytes.end());
     Put32(*encoded, 2, static_cast<uint32_t>(encoded->size()));
     Put32(*encoded, 10, static_cast<uint32_t>(tableEnd - start));
@@ -246,9 +246,9 @@ SkinPicture DecodeBmpBytes(std::span<const uint8_t> bytes, const PixelAllocator&
 }
 
 std::vector<uint8_t> EncodeBmp(const SkinPicture& picture, int bits, std::span<const uint32_t> palette) {
-  if (picture.empty()) throw EInvalidGraphic();
+  if (picture.Empty()) throw EInvalidGraphic();
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) throw EInvalidGraphic();
-  const int w = picture.width(), hgt = picture.height();
+  const int w = picture.Width(), hgt = picture.Height();
   const size_t stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
   const size_t tableCount = bits <= 8 ? (size_t{1} << bits) : 0;
   if (bits <= 8 && (palette.empty() || palette.size() > tableCount)) throw EInvalidGraphic();
@@ -282,7 +282,7 @@ std::vector<uint8_t> EncodeBmp(const SkinPicture& picture, int bits, std::span<c
     out.push_back(0);
   }
   for (int y = hgt - 1; y >= 0; --y) {  // bottom-up rows
-    const uint32_t* row = picture.row(y);
+    const uint32_t* row = picture.Row(y);
     const size_t rowStart = out.size();
     out.resize(rowStart + stride, 0);
     uint8_t* dst = out.data() + rowStart;

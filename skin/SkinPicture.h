@@ -31,23 +31,23 @@ class SkinPicture {
   // The same without clearing the pixels, for a caller that writes every one of them.
   static SkinPicture Uninitialised(int width, int height, int sourceBits, const PixelAllocator& allocator);
 
-  bool empty() const { return width_ <= 0 || height_ <= 0; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Bit depth of the encoded picture it was decoded from (1, 4, 8, 16, 24 or 32).
-  int bits() const { return bits_; }
+  int Bits() const { return bits_; }
 
-  uint32_t* row(int y) { return pixels_ + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  const uint32_t* row(int y) const { return pixels_ + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  uint32_t pixel(int x, int y) const { return row(y)[x]; }
-  void setPixel(int x, int y, uint32_t value) { row(y)[x] = value; }
-  std::span<uint32_t> pixels() { return {pixels_, pixelCount()}; }
-  std::span<const uint32_t> pixels() const { return {pixels_, pixelCount()}; }
-  const std::shared_ptr<void>& storage() const { return storage_; }
+  uint32_t* Row(int y) { return pixels_ + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  const uint32_t* Row(int y) const { return pixels_ + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
+  void SetPixel(int x, int y, uint32_t value) { Row(y)[x] = value; }
+  std::span<uint32_t> Pixels() { return {pixels_, PixelCount()}; }
+  std::span<const uint32_t> Pixels() const { return {pixels_, PixelCount()}; }
+  const std::shared_ptr<void>& Storage() const { return storage_; }
 
  private:
-  void allocate(int width, int height, int sourceBits, const PixelAllocator& allocator, bool clear);
-  size_t pixelCount() const { return empty() ? 0 : static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+  void Allocate(int width, int height, int sourceBits, const PixelAllocator& allocator, bool clear);
+  size_t PixelCount() const { return Empty() ? 0 : static_cast<size_t>(width_) * static_cast<size_t>(height_); }
   int width_ = 0;
   int height_ = 0;
   int bits_ = 0;

@@ -10,22 +10,22 @@ namespace {
 class ReadVisitor final : public FieldVisitor {
  public:
   ReadVisitor(const SkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
-  void integer(const char* k, int32_t& v, int32_t def) override { v = ReadInteger(ini_, section_, k, def); }
-  void pictureIndex(const char* k, int32_t& v) override { v = ReadInteger(ini_, section_, k, -1); }
-  void color(const char* k, SkinColor& v) override { v = ReadInteger(ini_, section_, k, 0); }
-  void boolean(const char* k, bool& v) override { v = ReadBoolean(ini_, section_, k); }
-  void point(const char* k, SkinPoint& v) override { v = ReadPoint(ini_, section_, k); }
-  void rect(const char* k, SkinRect& v) override { v = ReadRect(ini_, section_, k); }
-  void string(const char* k, std::string& v, const char* def) override { v = ReadString(ini_, section_, k, def); }
-  void fontStyle(const char* k, uint8_t& v) override { v = ReadFontStyle(ini_, section_, k); }
-  void alignment(const char* k, SkinAlignment& v) override { v = ReadAlignment(ini_, section_, k); }
-  void stretchType(const char* k, StretchType& v) override { v = ReadStretchType(ini_, section_, k); }
-  void morphKind(const char* k, MorphKind& v) override { v = ReadMorphKind(ini_, section_, k); }
-  void inactiveEffect(const char* k, InactiveEffect& v) override { v = ReadInactiveEffect(ini_, section_, k); }
-  void command(const char* k, SkinCommand& v) override { v = ReadCommand(ini_, section_, k); }
-  void framesPlacement(const char* k, FramesPlacement& v) override { v = ReadFramesPlacement(ini_, section_, k); }
-  void regulatorKind(const char* k, RegulatorKind& v) override { v = ReadRegulatorKind(ini_, section_, k); }
-  void gaugeKind(const char* k, GaugeKind& v) override { v = ReadGaugeKind(ini_, section_, k); }
+  void Integer(const char* k, int32_t& v, int32_t def) override { v = ReadInteger(ini_, section_, k, def); }
+  void PictureIndex(const char* k, int32_t& v) override { v = ReadInteger(ini_, section_, k, -1); }
+  void Color(const char* k, SkinColor& v) override { v = ReadInteger(ini_, section_, k, 0); }
+  void Boolean(const char* k, bool& v) override { v = ReadBoolean(ini_, section_, k); }
+  void Point(const char* k, SkinPoint& v) override { v = ReadPoint(ini_, section_, k); }
+  void Rect(const char* k, SkinRect& v) override { v = ReadRect(ini_, section_, k); }
+  void String(const char* k, std::string& v, const char* def) override { v = ReadString(ini_, section_, k, def); }
+  void FontStyles(const char* k, uint8_t& v) override { v = ReadFontStyle(ini_, section_, k); }
+  void Word(const char* k, SkinAlignment& v) override { v = ReadAlignment(ini_, section_, k); }
+  void Word(const char* k, StretchType& v) override { v = ReadStretchType(ini_, section_, k); }
+  void Word(const char* k, MorphKind& v) override { v = ReadMorphKind(ini_, section_, k); }
+  void Word(const char* k, InactiveEffect& v) override { v = ReadInactiveEffect(ini_, section_, k); }
+  void Word(const char* k, SkinCommand& v) override { v = ReadCommand(ini_, section_, k); }
+  void Word(const char* k, FramesPlacement& v) override { v = ReadFramesPlacement(ini_, section_, k); }
+  void Word(const char* k, RegulatorKind& v) override { v = ReadRegulatorKind(ini_, section_, k); }
+  void Word(const char* k, GaugeKind& v) override { v = ReadGaugeKind(ini_, section_, k); }
 
  private:
   const SkinIni& ini_;
@@ -34,46 +34,46 @@ class ReadVisitor final : public FieldVisitor {
 
 class DefaultsVisitor final : public FieldVisitor {
  public:
-  void integer(const char*, int32_t& v, int32_t def) override { v = def; }
-  void pictureIndex(const char*, int32_t& v) override { v = -1; }
-  void color(const char*, SkinColor& v) override { v = 0; }
-  void boolean(const char*, bool& v) override { v = false; }
-  void point(const char*, SkinPoint& v) override { v = {}; }
-  void rect(const char*, SkinRect& v) override { v = {}; }
-  void string(const char*, std::string& v, const char* def) override { v = def; }
-  void fontStyle(const char*, uint8_t& v) override { v = fsPlain; }
-  void alignment(const char*, SkinAlignment& v) override { v = SkinAlignment::Center; }
-  void stretchType(const char*, StretchType& v) override { v = StretchType::Full; }
-  void morphKind(const char*, MorphKind& v) override { v = MorphKind::Default; }
-  void inactiveEffect(const char*, InactiveEffect& v) override { v = InactiveEffect::Brightness; }
-  void command(const char*, SkinCommand& v) override { v = SkinCommand::Default; }
-  void framesPlacement(const char*, FramesPlacement& v) override { v = FramesPlacement::Horizontal; }
-  void regulatorKind(const char*, RegulatorKind& v) override { v = RegulatorKind::Round; }
-  void gaugeKind(const char*, GaugeKind& v) override { v = GaugeKind::Horizontal; }
+  void Integer(const char*, int32_t& v, int32_t def) override { v = def; }
+  void PictureIndex(const char*, int32_t& v) override { v = -1; }
+  void Color(const char*, SkinColor& v) override { v = 0; }
+  void Boolean(const char*, bool& v) override { v = false; }
+  void Point(const char*, SkinPoint& v) override { v = {}; }
+  void Rect(const char*, SkinRect& v) override { v = {}; }
+  void String(const char*, std::string& v, const char* def) override { v = def; }
+  void FontStyles(const char*, uint8_t& v) override { v = fsPlain; }
+  void Word(const char*, SkinAlignment& v) override { v = SkinAlignment::Center; }
+  void Word(const char*, StretchType& v) override { v = StretchType::Full; }
+  void Word(const char*, MorphKind& v) override { v = MorphKind::Default; }
+  void Word(const char*, InactiveEffect& v) override { v = InactiveEffect::Brightness; }
+  void Word(const char*, SkinCommand& v) override { v = SkinCommand::Default; }
+  void Word(const char*, FramesPlacement& v) override { v = FramesPlacement::Horizontal; }
+  void Word(const char*, RegulatorKind& v) override { v = RegulatorKind::Round; }
+  void Word(const char*, GaugeKind& v) override { v = GaugeKind::Horizontal; }
 };
 
 class WriteVisitor final : public FieldVisitor {
  public:
   WriteVisitor(SkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
-  void integer(const char* k, int32_t& v, int32_t) override { put(k, std::to_string(v)); }
-  void pictureIndex(const char* k, int32_t& v) override { put(k, std::to_string(v)); }
-  void color(const char* k, SkinColor& v) override { put(k, std::to_string(v)); }
-  void boolean(const char* k, bool& v) override { put(k, v ? "1" : "0"); }
-  void point(const char* k, SkinPoint& v) override { put(k, PointText(v)); }
-  void rect(const char* k, SkinRect& v) override { put(k, RectText(v)); }
-  void string(const char* k, std::string& v, const char*) override { put(k, v); }
-  void fontStyle(const char* k, uint8_t& v) override { put(k, FontStyleText(v)); }
-  void alignment(const char* k, SkinAlignment& v) override { put(k, AlignmentWord(v)); }
-  void stretchType(const char* k, StretchType& v) override { put(k, StretchTypeWord(v)); }
-  void morphKind(const char* k, MorphKind& v) override { put(k, MorphKindWord(v)); }
-  void inactiveEffect(const char* k, InactiveEffect& v) override { put(k, InactiveEffectWord(v)); }
-  void command(const char* k, SkinCommand& v) override { put(k, CommandWord(v)); }
-  void framesPlacement(const char* k, FramesPlacement& v) override { put(k, FramesPlacementWord(v)); }
-  void regulatorKind(const char* k, RegulatorKind& v) override { put(k, RegulatorKindWord(v)); }
-  void gaugeKind(const char* k, GaugeKind& v) override { put(k, GaugeKindWord(v)); }
+  void Integer(const char* k, int32_t& v, int32_t) override { Put(k, std::to_string(v)); }
+  void PictureIndex(const char* k, int32_t& v) override { Put(k, std::to_string(v)); }
+  void Color(const char* k, SkinColor& v) override { Put(k, std::to_string(v)); }
+  void Boolean(const char* k, bool& v) override { Put(k, v ? "1" : "0"); }
+  void Point(const char* k, SkinPoint& v) override { Put(k, PointText(v)); }
+  void Rect(const char* k, SkinRect& v) override { Put(k, RectText(v)); }
+  void String(const char* k, std::string& v, const char*) override { Put(k, v); }
+  void FontStyles(const char* k, uint8_t& v) override { Put(k, FontStyleText(v)); }
+  void Word(const char* k, SkinAlignment& v) override { Put(k, AlignmentWord(v)); }
+  void Word(const char* k, StretchType& v) override { Put(k, StretchTypeWord(v)); }
+  void Word(const char* k, MorphKind& v) override { Put(k, MorphKindWord(v)); }
+  void Word(const char* k, InactiveEffect& v) override { Put(k, InactiveEffectWord(v)); }
+  void Word(const char* k, SkinCommand& v) override { Put(k, CommandWord(v)); }
+  void Word(const char* k, FramesPlacement& v) override { Put(k, FramesPlacementWord(v)); }
+  void Word(const char* k, RegulatorKind& v) override { Put(k, RegulatorKindWord(v)); }
+  void Word(const char* k, GaugeKind& v) override { Put(k, GaugeKindWord(v)); }
 
  private:
-  void put(const char* k, const std::string& v) { ini_.set(section_, k, v); }
+  void Put(const char* k, const std::string& v) { ini_.Set(section_, k, v); }
   SkinIni& ini_;
   std::string_view section_;
 };
@@ -148,25 +148,25 @@ const TypeEntry<TskDataSkinControl> kControlTypes[] = {
 
 void SkinRecord::LoadFromIni(const SkinIni& ini, std::string_view section) {
   ReadVisitor v(ini, section);
-  visitFields(v);
-  afterRead();
+  VisitFields(v);
+  AfterRead();
 }
 
 void SkinRecord::SaveToIni(SkinIni& ini, std::string_view section) {
   WriteVisitor v(ini, section);
-  visitFields(v);
+  VisitFields(v);
 }
 
 void SkinRecord::ResetToDefaults() {
   DefaultsVisitor v;
-  visitFields(v);
+  VisitFields(v);
 }
 
-void TskDataSkinMenuItem::afterRead() {
+void TskDataSkinMenuItem::AfterRead() {
   // An empty active image means the item looks the same when selected.
-  if (activecheckimagerect.isEmpty()) activecheckimagerect = checkimagerect;
-  if (activeradioimagerect.isEmpty()) activeradioimagerect = radioimagerect;
-  if (activearrowimagerect.isEmpty()) activearrowimagerect = arrowimagerect;
+  if (activecheckimagerect.IsEmpty()) activecheckimagerect = checkimagerect;
+  if (activeradioimagerect.IsEmpty()) activeradioimagerect = radioimagerect;
+  if (activearrowimagerect.IsEmpty()) activearrowimagerect = arrowimagerect;
 }
 
 std::unique_ptr<TskDataSkinObject> CreateObjectRecord(std::string_view type, std::string name) {

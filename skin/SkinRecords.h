@@ -17,22 +17,22 @@ namespace tavlox::skin {
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
-  virtual void integer(const char* key, int32_t& value, int32_t def) = 0;
-  virtual void pictureIndex(const char* key, int32_t& value) = 0;  // default -1
-  virtual void color(const char* key, SkinColor& value) = 0;       // default 0
-  virtual void boolean(const char* key, bool& value) = 0;
-  virtual void point(const char* key, SkinPoint& value) = 0;
-  virtual void rect(const char* key, SkinRect& value) = 0;
-  virtual void string(const char* key, std::string& value, const char* def) = 0;
-  virtual void fontStyle(const char* key, uint8_t& value) = 0;
-  virtual void alignment(const char* key, SkinAlignment& value) = 0;
-  virtual void stretchType(const char* key, StretchType& value) = 0;
-  virtual void morphKind(const char* key, MorphKind& value) = 0;
-  virtual void inactiveEffect(const char* key, InactiveEffect& value) = 0;
-  virtual void command(const char* key, SkinCommand& value) = 0;
-  virtual void framesPlacement(const char* key, FramesPlacement& value) = 0;
-  virtual void regulatorKind(const char* key, RegulatorKind& value) = 0;
-  virtual void gaugeKind(const char* key, GaugeKind& value) = 0;
+  virtual void Integer(const char* key, int32_t& value, int32_t def) = 0;
+  virtual void PictureIndex(const char* key, int32_t& value) = 0;  // default -1
+  virtual void Color(const char* key, SkinColor& value) = 0;       // default 0
+  virtual void Boolean(const char* key, bool& value) = 0;
+  virtual void Point(const char* key, SkinPoint& value) = 0;
+  virtual void Rect(const char* key, SkinRect& value) = 0;
+  virtual void String(const char* key, std::string& value, const char* def) = 0;
+  virtual void FontStyles(const char* key, uint8_t& value) = 0;
+  virtual void Word(const char* key, SkinAlignment& value) = 0;
+  virtual void Word(const char* key, StretchType& value) = 0;
+  virtual void Word(const char* key, MorphKind& value) = 0;
+  virtual void Word(const char* key, InactiveEffect& value) = 0;
+  virtual void Word(const char* key, SkinCommand& value) = 0;
+  virtual void Word(const char* key, FramesPlacement& value) = 0;
+  virtual void Word(const char* key, RegulatorKind& value) = 0;
+  virtual void Word(const char* key, GaugeKind& value) = 0;
 };
 
 class SkinRecord {
@@ -46,10 +46,10 @@ class SkinRecord {
   // The record's name; objects and controls read their keys from the section of that name.
   std::string name;
 
-  virtual const char* className() const = 0;
-  virtual void visitFields(FieldVisitor&) {}
+  virtual const char* ClassName() const = 0;
+  virtual void VisitFields(FieldVisitor&) {}
   // Fix-ups that depend on several keys, after all keys have been read.
-  virtual void afterRead() {}
+  virtual void AfterRead() {}
 
   // Reads every key from `section` (missing keys give their defaults).
   void LoadFromIni(const SkinIni& ini, std::string_view section);
@@ -79,19 +79,19 @@ class TskDataSkinObject : public SkinRecord {
   SkinRect inactiveskinrect;
   bool morphing = false;
   MorphKind morphkind = MorphKind::Default;
-  const char* className() const override { return "TskDataSkinObject"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.string("hint", hint, "");
-    v.boolean("rollup", rollup);
-    v.pictureIndex("activepictureindex", activepictureindex);
-    v.boolean("skinrectinapicture", skinrectinapicture);
-    v.integer("cursorindex", cursorindex, -1);
-    v.rect("skinrect", skinrect);
-    v.rect("activeskinrect", activeskinrect);
-    v.rect("inactiveskinrect", inactiveskinrect);
-    v.boolean("morphing", morphing);
-    v.morphKind("morphkind", morphkind);
+  const char* ClassName() const override { return "TskDataSkinObject"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.String("hint", hint, "");
+    v.Boolean("rollup", rollup);
+    v.PictureIndex("activepictureindex", activepictureindex);
+    v.Boolean("skinrectinapicture", skinrectinapicture);
+    v.Integer("cursorindex", cursorindex, -1);
+    v.Rect("skinrect", skinrect);
+    v.Rect("activeskinrect", activeskinrect);
+    v.Rect("inactiveskinrect", inactiveskinrect);
+    v.Boolean("morphing", morphing);
+    v.Word("morphkind", morphkind);
   }
 };
 
@@ -101,12 +101,12 @@ class TskDataSkinButton : public TskDataSkinObject {
   SkinRect downrect;
   SkinRect disableskinrsect;
   int32_t groupindex = -1;
-  const char* className() const override { return "TskDataSkinButton"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.rect("downrect", downrect);
-    v.rect("disableskinrsect", disableskinrsect);
-    v.integer("groupindex", groupindex, -1);
+  const char* ClassName() const override { return "TskDataSkinButton"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Rect("downrect", downrect);
+    v.Rect("disableskinrsect", disableskinrsect);
+    v.Integer("groupindex", groupindex, -1);
   }
 };
 
@@ -118,21 +118,21 @@ class TskDataSkinStdButton : public TskDataSkinButton {
   SkinRect restoreactiverect;
   SkinRect restoredownrect;
   SkinRect restoreinactiverect;
-  const char* className() const override { return "TskDataSkinStdButton"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinButton::visitFields(v);
-    v.command("command", command);
-    v.rect("restorerect", restorerect);
-    v.rect("restoreactiverect", restoreactiverect);
-    v.rect("restoredownrect", restoredownrect);
-    v.rect("restoreinactiverect", restoreinactiverect);
+  const char* ClassName() const override { return "TskDataSkinStdButton"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinButton::VisitFields(v);
+    v.Word("command", command);
+    v.Rect("restorerect", restorerect);
+    v.Rect("restoreactiverect", restoreactiverect);
+    v.Rect("restoredownrect", restoredownrect);
+    v.Rect("restoreinactiverect", restoreinactiverect);
   }
 };
 
 class TskDataSkinMainMenuBarButton : public TskDataSkinStdButton {
  public:
   using TskDataSkinStdButton::TskDataSkinStdButton;
-  const char* className() const override { return "TskDataSkinMainMenuBarButton"; }
+  const char* ClassName() const override { return "TskDataSkinMainMenuBarButton"; }
 };
 
 class TskDataSkinCaption : public TskDataSkinObject {
@@ -163,34 +163,34 @@ class TskDataSkinCaption : public TskDataSkinObject {
   int32_t animateinterval = 25;
   bool inactiveanimation = false;
   bool fullframe = false;
-  const char* className() const override { return "TskDataSkinCaption"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.boolean("defaultcaption", defaultcaption);
-    v.rect("textrect", textrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.alignment("alignment", alignment);
-    v.boolean("shadow", shadow);
-    v.color("shadowcolor", shadowcolor);
-    v.boolean("light", light);
-    v.color("lightcolor", lightcolor);
-    v.color("activelightcolor", activelightcolor);
-    v.color("activeshadowcolor", activeshadowcolor);
-    v.rect("framerect", framerect);
-    v.rect("activeframerect", activeframerect);
-    v.rect("frametextrect", frametextrect);
-    v.integer("frameleftoffset", frameleftoffset, 0);
-    v.integer("framerightoffset", framerightoffset, 0);
-    v.boolean("stretcheffect", stretcheffect);
-    v.rect("animateskinrect", animateskinrect);
-    v.integer("framecount", framecount, 0);
-    v.integer("animateinterval", animateinterval, 25);
-    v.boolean("inactiveanimation", inactiveanimation);
-    v.boolean("fullframe", fullframe);
+  const char* ClassName() const override { return "TskDataSkinCaption"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Boolean("defaultcaption", defaultcaption);
+    v.Rect("textrect", textrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Word("alignment", alignment);
+    v.Boolean("shadow", shadow);
+    v.Color("shadowcolor", shadowcolor);
+    v.Boolean("light", light);
+    v.Color("lightcolor", lightcolor);
+    v.Color("activelightcolor", activelightcolor);
+    v.Color("activeshadowcolor", activeshadowcolor);
+    v.Rect("framerect", framerect);
+    v.Rect("activeframerect", activeframerect);
+    v.Rect("frametextrect", frametextrect);
+    v.Integer("frameleftoffset", frameleftoffset, 0);
+    v.Integer("framerightoffset", framerightoffset, 0);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Rect("animateskinrect", animateskinrect);
+    v.Integer("framecount", framecount, 0);
+    v.Integer("animateinterval", animateinterval, 25);
+    v.Boolean("inactiveanimation", inactiveanimation);
+    v.Boolean("fullframe", fullframe);
   }
 };
 
@@ -227,40 +227,40 @@ class TskDataSkinMenuItem : public TskDataSkinObject {
   SkinRect activeradioimagerect;
   SkinRect arrowimagerect;
   SkinRect activearrowimagerect;
-  const char* className() const override { return "TskDataSkinMenuItem"; }
-  void afterRead() override;
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("itemleftoffset", itemleftoffset, 0);
-    v.integer("itemrightoffset", itemrightoffset, 0);
-    v.rect("dividerrect", dividerrect);
-    v.integer("dividerleftoffset", dividerleftoffset, 0);
-    v.integer("dividerrightoffset", dividerrightoffset, 0);
-    v.rect("textrect", textrect);
-    v.rect("imagerect", imagerect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("unenabledfontcolor", unenabledfontcolor);
-    v.boolean("stretcheffect", stretcheffect);
-    v.boolean("inactivestretcheffect", inactivestretcheffect);
-    v.boolean("dividerstretcheffect", dividerstretcheffect);
-    v.rect("animateskinrect", animateskinrect);
-    v.integer("framecount", framecount, 0);
-    v.integer("animateinterval", animateinterval, 25);
-    v.boolean("inactiveanimation", inactiveanimation);
-    v.boolean("useimagecolor", useimagecolor);
-    v.color("imagecolor", imagecolor);
-    v.color("activeimagecolor", activeimagecolor);
-    v.boolean("inactivetransparent", inactivetransparent);
-    v.rect("checkimagerect", checkimagerect);
-    v.rect("activecheckimagerect", activecheckimagerect);
-    v.rect("radioimagerect", radioimagerect);
-    v.rect("activeradioimagerect", activeradioimagerect);
-    v.rect("arrowimagerect", arrowimagerect);
-    v.rect("activearrowimagerect", activearrowimagerect);
+  const char* ClassName() const override { return "TskDataSkinMenuItem"; }
+  void AfterRead() override;
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("itemleftoffset", itemleftoffset, 0);
+    v.Integer("itemrightoffset", itemrightoffset, 0);
+    v.Rect("dividerrect", dividerrect);
+    v.Integer("dividerleftoffset", dividerleftoffset, 0);
+    v.Integer("dividerrightoffset", dividerrightoffset, 0);
+    v.Rect("textrect", textrect);
+    v.Rect("imagerect", imagerect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("unenabledfontcolor", unenabledfontcolor);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Boolean("inactivestretcheffect", inactivestretcheffect);
+    v.Boolean("dividerstretcheffect", dividerstretcheffect);
+    v.Rect("animateskinrect", animateskinrect);
+    v.Integer("framecount", framecount, 0);
+    v.Integer("animateinterval", animateinterval, 25);
+    v.Boolean("inactiveanimation", inactiveanimation);
+    v.Boolean("useimagecolor", useimagecolor);
+    v.Color("imagecolor", imagecolor);
+    v.Color("activeimagecolor", activeimagecolor);
+    v.Boolean("inactivetransparent", inactivetransparent);
+    v.Rect("checkimagerect", checkimagerect);
+    v.Rect("activecheckimagerect", activecheckimagerect);
+    v.Rect("radioimagerect", radioimagerect);
+    v.Rect("activeradioimagerect", activeradioimagerect);
+    v.Rect("arrowimagerect", arrowimagerect);
+    v.Rect("activearrowimagerect", activearrowimagerect);
   }
 };
 
@@ -283,32 +283,32 @@ class TskDataSkinMainMenuItem : public TskDataSkinObject {
   int32_t framecount = 0;
   int32_t animateinterval = 25;
   bool inactiveanimation = false;
-  const char* className() const override { return "TskDataSkinMainMenuItem"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("itemleftoffset", itemleftoffset, 0);
-    v.integer("itemrightoffset", itemrightoffset, 0);
-    v.rect("downrect", downrect);
-    v.rect("textrect", textrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("downfontcolor", downfontcolor);
-    v.color("unenabledfontColor", unenabledfontcolor);
-    v.boolean("stretcheffect", stretcheffect);
-    v.rect("animateskinrect", animateskinrect);
-    v.integer("framecount", framecount, 0);
-    v.integer("animateinterval", animateinterval, 25);
-    v.boolean("inactiveanimation", inactiveanimation);
+  const char* ClassName() const override { return "TskDataSkinMainMenuItem"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("itemleftoffset", itemleftoffset, 0);
+    v.Integer("itemrightoffset", itemrightoffset, 0);
+    v.Rect("downrect", downrect);
+    v.Rect("textrect", textrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("downfontcolor", downfontcolor);
+    v.Color("unenabledfontColor", unenabledfontcolor);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Rect("animateskinrect", animateskinrect);
+    v.Integer("framecount", framecount, 0);
+    v.Integer("animateinterval", animateinterval, 25);
+    v.Boolean("inactiveanimation", inactiveanimation);
   }
 };
 
 class TskDataSkinMainMenuBarItem : public TskDataSkinMainMenuItem {
  public:
   using TskDataSkinMainMenuItem::TskDataSkinMainMenuItem;
-  const char* className() const override { return "TskDataSkinMainMenuBarItem"; }
+  const char* ClassName() const override { return "TskDataSkinMainMenuBarItem"; }
 };
 
 class TskDataSkinLabel : public TskDataSkinObject {
@@ -321,16 +321,16 @@ class TskDataSkinLabel : public TskDataSkinObject {
   SkinColor activefontcolor = 0;
   SkinAlignment alignment = SkinAlignment::Center;
   std::string textvalue;
-  const char* className() const override { return "TskDataSkinLabel"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.string("fontName", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.alignment("alignment", alignment);
-    v.string("textvalue", textvalue, "");
+  const char* ClassName() const override { return "TskDataSkinLabel"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.String("fontName", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Word("alignment", alignment);
+    v.String("textvalue", textvalue, "");
   }
 };
 
@@ -343,15 +343,15 @@ class TskDataSkinBitLabel : public TskDataSkinObject {
   std::string symbols;
   bool transparent = false;
   SkinColor transparentcolor = 0;
-  const char* className() const override { return "TskDataSkinBitLabel"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.string("textvalue", textvalue, "");
-    v.integer("symbolwidth", symbolwidth, 0);
-    v.integer("symbolheight", symbolheight, 0);
-    v.string("symbols", symbols, "");
-    v.boolean("transparent", transparent);
-    v.color("transparentcolor", transparentcolor);
+  const char* ClassName() const override { return "TskDataSkinBitLabel"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.String("textvalue", textvalue, "");
+    v.Integer("symbolwidth", symbolwidth, 0);
+    v.Integer("symbolheight", symbolheight, 0);
+    v.String("symbols", symbols, "");
+    v.Boolean("transparent", transparent);
+    v.Color("transparentcolor", transparentcolor);
   }
 };
 
@@ -361,12 +361,12 @@ class TskDataSkinGauge : public TskDataSkinObject {
   int32_t minvalue = 0;
   int32_t maxvalue = 0;
   GaugeKind kind = GaugeKind::Horizontal;
-  const char* className() const override { return "TskDataSkinGauge"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("minvalue", minvalue, 0);
-    v.integer("maxvalue", maxvalue, 0);
-    v.gaugeKind("kind", kind);
+  const char* ClassName() const override { return "TskDataSkinGauge"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("minvalue", minvalue, 0);
+    v.Integer("maxvalue", maxvalue, 0);
+    v.Word("kind", kind);
   }
 };
 
@@ -377,13 +377,13 @@ class TskDataSkinFrameGaugeObject : public TskDataSkinObject {
   int32_t maxvalue = 0;
   int32_t countframes = 0;
   FramesPlacement framesplacement = FramesPlacement::Horizontal;
-  const char* className() const override { return "TskDataSkinFrameGaugeObject"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("minvalue", minvalue, 0);
-    v.integer("maxvalue", maxvalue, 0);
-    v.integer("countframes", countframes, 0);
-    v.framesPlacement("framesplacement", framesplacement);
+  const char* ClassName() const override { return "TskDataSkinFrameGaugeObject"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("minvalue", minvalue, 0);
+    v.Integer("maxvalue", maxvalue, 0);
+    v.Integer("countframes", countframes, 0);
+    v.Word("framesplacement", framesplacement);
   }
 };
 
@@ -395,14 +395,14 @@ class TskDataSkinFrameRegulatorObject : public TskDataSkinObject {
   int32_t countframes = 0;
   FramesPlacement framesplacement = FramesPlacement::Horizontal;
   RegulatorKind kind = RegulatorKind::Round;
-  const char* className() const override { return "TskDataSkinFrameRegulatorObject"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("minvalue", minvalue, 0);
-    v.integer("maxvalue", maxvalue, 0);
-    v.integer("countframes", countframes, 0);
-    v.framesPlacement("framesplacement", framesplacement);
-    v.regulatorKind("kind", kind);
+  const char* ClassName() const override { return "TskDataSkinFrameRegulatorObject"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("minvalue", minvalue, 0);
+    v.Integer("maxvalue", maxvalue, 0);
+    v.Integer("countframes", countframes, 0);
+    v.Word("framesplacement", framesplacement);
+    v.Word("kind", kind);
   }
 };
 
@@ -418,18 +418,18 @@ class TskDataSkinTrackBar : public TskDataSkinObject {
   bool mousedownchangevalue = false;
   bool buttontransparent = false;
   SkinColor buttontransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinTrackBar"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.rect("buttonrect", buttonrect);
-    v.rect("activebuttonrect", activebuttonrect);
-    v.point("beginpoint", beginpoint);
-    v.point("endpoint", endpoint);
-    v.integer("minvalue", minvalue, 0);
-    v.integer("maxvalue", maxvalue, 0);
-    v.boolean("mousedownchangevalue", mousedownchangevalue);
-    v.boolean("buttontransparent", buttontransparent);
-    v.color("buttontransparentcolor", buttontransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinTrackBar"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Rect("buttonrect", buttonrect);
+    v.Rect("activebuttonrect", activebuttonrect);
+    v.Point("beginpoint", beginpoint);
+    v.Point("endpoint", endpoint);
+    v.Integer("minvalue", minvalue, 0);
+    v.Integer("maxvalue", maxvalue, 0);
+    v.Boolean("mousedownchangevalue", mousedownchangevalue);
+    v.Boolean("buttontransparent", buttontransparent);
+    v.Color("buttontransparentcolor", buttontransparentcolor);
   }
 };
 
@@ -446,26 +446,26 @@ class TskDataSkinAnimate : public TskDataSkinObject {
   SkinRect restoreactiverect;
   SkinRect restoredownrect;
   SkinRect restoreinactiverect;
-  const char* className() const override { return "TskDataSkinAnimate"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinObject::visitFields(v);
-    v.integer("countframes", countframes, 0);
-    v.boolean("cycle", cycle);
-    v.boolean("buttonstyle", buttonstyle);
-    v.integer("timerinterval", timerinterval, 0);
-    v.command("command", command);
-    v.rect("downskinrect", downskinrect);
-    v.rect("restorerect", restorerect);
-    v.rect("restoreactiverect", restoreactiverect);
-    v.rect("restoredownrect", restoredownrect);
-    v.rect("restoreinactiverect", restoreinactiverect);
+  const char* ClassName() const override { return "TskDataSkinAnimate"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinObject::VisitFields(v);
+    v.Integer("countframes", countframes, 0);
+    v.Boolean("cycle", cycle);
+    v.Boolean("buttonstyle", buttonstyle);
+    v.Integer("timerinterval", timerinterval, 0);
+    v.Word("command", command);
+    v.Rect("downskinrect", downskinrect);
+    v.Rect("restorerect", restorerect);
+    v.Rect("restoreactiverect", restoreactiverect);
+    v.Rect("restoredownrect", restoredownrect);
+    v.Rect("restoreinactiverect", restoreinactiverect);
   }
 };
 
 class TskDataSkinSwitch : public TskDataSkinObject {
  public:
   using TskDataSkinObject::TskDataSkinObject;
-  const char* className() const override { return "TskDataSkinSwitch"; }
+  const char* ClassName() const override { return "TskDataSkinSwitch"; }
 };
 
 class TskDataSkinControl : public SkinRecord {
@@ -475,13 +475,13 @@ class TskDataSkinControl : public SkinRecord {
   int32_t maskpictureindex = -1;
   int32_t cursorindex = -1;
   SkinRect skinrect;
-  const char* className() const override { return "TskDataSkinControl"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.pictureIndex("pictureindex", pictureindex);
-    v.pictureIndex("maskpictureindex", maskpictureindex);
-    v.integer("cursorindex", cursorindex, -1);
-    v.rect("skinrect", skinrect);
+  const char* ClassName() const override { return "TskDataSkinControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.PictureIndex("pictureindex", pictureindex);
+    v.PictureIndex("maskpictureindex", maskpictureindex);
+    v.Integer("cursorindex", cursorindex, -1);
+    v.Rect("skinrect", skinrect);
   }
 };
 
@@ -499,20 +499,20 @@ class TskDataSkinCustomControl : public TskDataSkinControl {
   bool bottomstretch = false;
   bool stretcheffect = false;
   StretchType stretchtype = StretchType::Full;
-  const char* className() const override { return "TskDataSkinCustomControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.point("lefttoppoint", lefttoppoint);
-    v.point("righttoppoint", righttoppoint);
-    v.point("leftbottompoint", leftbottompoint);
-    v.point("rightbottompoint", rightbottompoint);
-    v.rect("clientrect", clientrect);
-    v.boolean("leftstretch", leftstretch);
-    v.boolean("topstretch", topstretch);
-    v.boolean("rightstretch", rightstretch);
-    v.boolean("bottomstretch", bottomstretch);
-    v.boolean("stretcheffect", stretcheffect);
-    v.stretchType("stretchtype", stretchtype);
+  const char* ClassName() const override { return "TskDataSkinCustomControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Point("lefttoppoint", lefttoppoint);
+    v.Point("righttoppoint", righttoppoint);
+    v.Point("leftbottompoint", leftbottompoint);
+    v.Point("rightbottompoint", rightbottompoint);
+    v.Rect("clientrect", clientrect);
+    v.Boolean("leftstretch", leftstretch);
+    v.Boolean("topstretch", topstretch);
+    v.Boolean("rightstretch", rightstretch);
+    v.Boolean("bottomstretch", bottomstretch);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Word("stretchtype", stretchtype);
   }
 };
 
@@ -521,11 +521,11 @@ class TskDataSkinBevel : public TskDataSkinControl {
   using TskDataSkinControl::TskDataSkinControl;
   SkinColor lightcolor = 0;
   SkinColor darkcolor = 0;
-  const char* className() const override { return "TskDataSkinBevel"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.color("lightcolor", lightcolor);
-    v.color("darkcolor", darkcolor);
+  const char* ClassName() const override { return "TskDataSkinBevel"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Color("lightcolor", lightcolor);
+    v.Color("darkcolor", darkcolor);
   }
 };
 
@@ -539,16 +539,16 @@ class TskDataSkinSlider : public TskDataSkinControl {
   SkinRect vthumbrect;
   int32_t edgesize = 0;
   SkinColor pointscolor = 0;
-  const char* className() const override { return "TskDataSkinSlider"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.color("bgcolor", bgcolor);
-    v.rect("hrulerrect", hrulerrect);
-    v.rect("hthumbrect", hthumbrect);
-    v.rect("vrulerrect", vrulerrect);
-    v.rect("vthumbrect", vthumbrect);
-    v.integer("edgesize", edgesize, 0);
-    v.color("pointscolor", pointscolor);
+  const char* ClassName() const override { return "TskDataSkinSlider"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Color("bgcolor", bgcolor);
+    v.Rect("hrulerrect", hrulerrect);
+    v.Rect("hthumbrect", hthumbrect);
+    v.Rect("vrulerrect", vrulerrect);
+    v.Rect("vthumbrect", vthumbrect);
+    v.Integer("edgesize", edgesize, 0);
+    v.Color("pointscolor", pointscolor);
   }
 };
 
@@ -560,14 +560,14 @@ class TskDataSkinTreeView : public TskDataSkinControl {
   uint8_t fontstyle = fsPlain;
   SkinColor fontcolor = 0;
   SkinColor bgcolor = 0;
-  const char* className() const override { return "TskDataSkinTreeView"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("bgcolor", bgcolor);
+  const char* ClassName() const override { return "TskDataSkinTreeView"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("bgcolor", bgcolor);
   }
 };
 
@@ -579,14 +579,14 @@ class TskDataSkinListView : public TskDataSkinControl {
   uint8_t fontstyle = fsPlain;
   SkinColor fontcolor = 0;
   SkinColor bgcolor = 0;
-  const char* className() const override { return "TskDataSkinListView"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("bgcolor", bgcolor);
+  const char* ClassName() const override { return "TskDataSkinListView"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("bgcolor", bgcolor);
   }
 };
 
@@ -598,14 +598,14 @@ class TskDataSkinRichEdit : public TskDataSkinControl {
   uint8_t fontstyle = fsPlain;
   SkinColor fontcolor = 0;
   SkinColor bgcolor = 0;
-  const char* className() const override { return "TskDataSkinRichEdit"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("bgcolor", bgcolor);
+  const char* ClassName() const override { return "TskDataSkinRichEdit"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("bgcolor", bgcolor);
   }
 };
 
@@ -622,19 +622,19 @@ class TskDataSkinMainMenuBar : public TskDataSkinControl {
   SkinColor trackmarkactivecolor = 0;
   bool stretcheffect = false;
   bool itemtransparent = false;
-  const char* className() const override { return "TskDataSkinMainMenuBar"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.rect("itemsrect", itemsrect);
-    v.string("menubaritem", menubaritem, "");
-    v.string("closebutton", closebutton, "");
-    v.string("minbutton", minbutton, "");
-    v.string("maxbutton", maxbutton, "");
-    v.string("sysmenubutton", sysmenubutton, "");
-    v.color("trackmarkcolor", trackmarkcolor);
-    v.color("trackmarkactivecolor", trackmarkactivecolor);
-    v.boolean("stretcheffect", stretcheffect);
-    v.boolean("itemtransparent", itemtransparent);
+  const char* ClassName() const override { return "TskDataSkinMainMenuBar"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Rect("itemsrect", itemsrect);
+    v.String("menubaritem", menubaritem, "");
+    v.String("closebutton", closebutton, "");
+    v.String("minbutton", minbutton, "");
+    v.String("maxbutton", maxbutton, "");
+    v.String("sysmenubutton", sysmenubutton, "");
+    v.Color("trackmarkcolor", trackmarkcolor);
+    v.Color("trackmarkactivecolor", trackmarkactivecolor);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Boolean("itemtransparent", itemtransparent);
   }
 };
 
@@ -677,45 +677,45 @@ class TskDataSkinTabControl : public TskDataSkinControl {
   SkinRect closebuttondownrect;
   bool buttontransparent = false;
   SkinColor buttontransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinTabControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.rect("tabrect", tabrect);
-    v.rect("activetabrect", activetabrect);
-    v.rect("focustabrect", focustabrect);
-    v.rect("mouseintabrect", mouseintabrect);
-    v.rect("clientrect", clientrect);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
-    v.point("lefttoppoint", lefttoppoint);
-    v.point("righttoppoint", righttoppoint);
-    v.point("leftbottompoint", leftbottompoint);
-    v.point("rightbottompoint", rightbottompoint);
-    v.integer("tableftoffset", tableftoffset, 0);
-    v.integer("tabrightoffset", tabrightoffset, 0);
-    v.rect("tabsbgrect", tabsbgrect);
-    v.boolean("tabstretcheffect", tabstretcheffect);
-    v.boolean("leftstretch", leftstretch);
-    v.boolean("topstretch", topstretch);
-    v.boolean("rightstretch", rightstretch);
-    v.boolean("bottomstretch", bottomstretch);
-    v.boolean("stretcheffect", stretcheffect);
-    v.stretchType("stretchtype", stretchtype);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("focusfontcolor", focusfontcolor);
-    v.color("mouseinfontcolor", mouseinfontcolor);
-    v.string("updown", updown, "");
-    v.boolean("showfocus", showfocus);
-    v.integer("focusoffsetx", focusoffsetx, 0);
-    v.integer("focusoffsety", focusoffsety, 0);
-    v.rect("closebuttonrect", closebuttonrect);
-    v.rect("closebuttonactiverect", closebuttonactiverect);
-    v.rect("closebuttondownrect", closebuttondownrect);
-    v.boolean("buttontransparent", buttontransparent);
-    v.color("buttontransparentcolor", buttontransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinTabControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Rect("tabrect", tabrect);
+    v.Rect("activetabrect", activetabrect);
+    v.Rect("focustabrect", focustabrect);
+    v.Rect("mouseintabrect", mouseintabrect);
+    v.Rect("clientrect", clientrect);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
+    v.Point("lefttoppoint", lefttoppoint);
+    v.Point("righttoppoint", righttoppoint);
+    v.Point("leftbottompoint", leftbottompoint);
+    v.Point("rightbottompoint", rightbottompoint);
+    v.Integer("tableftoffset", tableftoffset, 0);
+    v.Integer("tabrightoffset", tabrightoffset, 0);
+    v.Rect("tabsbgrect", tabsbgrect);
+    v.Boolean("tabstretcheffect", tabstretcheffect);
+    v.Boolean("leftstretch", leftstretch);
+    v.Boolean("topstretch", topstretch);
+    v.Boolean("rightstretch", rightstretch);
+    v.Boolean("bottomstretch", bottomstretch);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Word("stretchtype", stretchtype);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("focusfontcolor", focusfontcolor);
+    v.Color("mouseinfontcolor", mouseinfontcolor);
+    v.String("updown", updown, "");
+    v.Boolean("showfocus", showfocus);
+    v.Integer("focusoffsetx", focusoffsetx, 0);
+    v.Integer("focusoffsety", focusoffsety, 0);
+    v.Rect("closebuttonrect", closebuttonrect);
+    v.Rect("closebuttonactiverect", closebuttonactiverect);
+    v.Rect("closebuttondownrect", closebuttondownrect);
+    v.Boolean("buttontransparent", buttontransparent);
+    v.Color("buttontransparentcolor", buttontransparentcolor);
   }
 };
 
@@ -747,34 +747,34 @@ class TskDataSkinGridControl : public TskDataSkinControl {
   bool cellstretcheffect = false;
   bool fixedcellstretcheffect = false;
   bool showfocus = false;
-  const char* className() const override { return "TskDataSkinGridControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.rect("fixedcellrect", fixedcellrect);
-    v.rect("selectcellrect", selectcellrect);
-    v.rect("focuscellrect", focuscellrect);
-    v.integer("fixedcellleftoffset", fixedcellleftoffset, 0);
-    v.integer("fixedcellrightoffset", fixedcellrightoffset, 0);
-    v.rect("fixedcelltextrect", fixedcelltextrect);
-    v.integer("cellleftoffset", cellleftoffset, 0);
-    v.integer("cellrightoffset", cellrightoffset, 0);
-    v.rect("celltextrect", celltextrect);
-    v.color("linescolor", linescolor);
-    v.color("bgcolor", bgcolor);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("selectfontcolor", selectfontcolor);
-    v.color("focusfontcolor", focusfontcolor);
-    v.string("fixedfontname", fixedfontname, "Arial");
-    v.integer("fixedfontheight", fixedfontheight, 14);
-    v.fontStyle("fixedfontstyle", fixedfontstyle);
-    v.color("fixedfontcolor", fixedfontcolor);
-    v.boolean("cellstretcheffect", cellstretcheffect);
-    v.boolean("fixedcellstretcheffect", fixedcellstretcheffect);
-    v.boolean("showfocus", showfocus);
+  const char* ClassName() const override { return "TskDataSkinGridControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Rect("fixedcellrect", fixedcellrect);
+    v.Rect("selectcellrect", selectcellrect);
+    v.Rect("focuscellrect", focuscellrect);
+    v.Integer("fixedcellleftoffset", fixedcellleftoffset, 0);
+    v.Integer("fixedcellrightoffset", fixedcellrightoffset, 0);
+    v.Rect("fixedcelltextrect", fixedcelltextrect);
+    v.Integer("cellleftoffset", cellleftoffset, 0);
+    v.Integer("cellrightoffset", cellrightoffset, 0);
+    v.Rect("celltextrect", celltextrect);
+    v.Color("linescolor", linescolor);
+    v.Color("bgcolor", bgcolor);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("selectfontcolor", selectfontcolor);
+    v.Color("focusfontcolor", focusfontcolor);
+    v.String("fixedfontname", fixedfontname, "Arial");
+    v.Integer("fixedfontheight", fixedfontheight, 14);
+    v.FontStyles("fixedfontstyle", fixedfontstyle);
+    v.Color("fixedfontcolor", fixedfontcolor);
+    v.Boolean("cellstretcheffect", cellstretcheffect);
+    v.Boolean("fixedcellstretcheffect", fixedcellstretcheffect);
+    v.Boolean("showfocus", showfocus);
   }
 };
 
@@ -786,14 +786,14 @@ class TskDataSkinStdLabelControl : public TskDataSkinControl {
   uint8_t fontstyle = fsPlain;
   SkinColor fontcolor = 0;
   SkinColor activefontcolor = 0;
-  const char* className() const override { return "TskDataSkinStdLabelControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
+  const char* ClassName() const override { return "TskDataSkinStdLabelControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
   }
 };
 
@@ -802,40 +802,40 @@ class TskDataSkinFrameControl : public TskDataSkinControl {
   using TskDataSkinControl::TskDataSkinControl;
   int32_t framescount = 0;
   FramesPlacement framesplacement = FramesPlacement::Horizontal;
-  const char* className() const override { return "TskDataSkinFrameControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinControl::visitFields(v);
-    v.integer("framescount", framescount, 0);
-    v.framesPlacement("framesplacement", framesplacement);
+  const char* ClassName() const override { return "TskDataSkinFrameControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinControl::VisitFields(v);
+    v.Integer("framescount", framescount, 0);
+    v.Word("framesplacement", framesplacement);
   }
 };
 
 class TskDataSkinAnimateControl : public TskDataSkinFrameControl {
  public:
   using TskDataSkinFrameControl::TskDataSkinFrameControl;
-  const char* className() const override { return "TskDataSkinAnimateControl"; }
+  const char* ClassName() const override { return "TskDataSkinAnimateControl"; }
 };
 
 class TskDataSkinSwitchControl : public TskDataSkinFrameControl {
  public:
   using TskDataSkinFrameControl::TskDataSkinFrameControl;
-  const char* className() const override { return "TskDataSkinSwitchControl"; }
+  const char* ClassName() const override { return "TskDataSkinSwitchControl"; }
 };
 
 class TskDataSkinFrameGauge : public TskDataSkinFrameControl {
  public:
   using TskDataSkinFrameControl::TskDataSkinFrameControl;
-  const char* className() const override { return "TskDataSkinFrameGauge"; }
+  const char* ClassName() const override { return "TskDataSkinFrameGauge"; }
 };
 
 class TskDataSkinFrameRegulator : public TskDataSkinFrameControl {
  public:
   using TskDataSkinFrameControl::TskDataSkinFrameControl;
   RegulatorKind kind = RegulatorKind::Round;
-  const char* className() const override { return "TskDataSkinFrameRegulator"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinFrameControl::visitFields(v);
-    v.regulatorKind("kind", kind);
+  const char* ClassName() const override { return "TskDataSkinFrameRegulator"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinFrameControl::VisitFields(v);
+    v.Word("kind", kind);
   }
 };
 
@@ -855,22 +855,22 @@ class TskDataSkinControlBar : public TskDataSkinCustomControl {
   SkinColor itemtransparentcolor = 0;
   bool griptransparent = false;
   SkinColor griptransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinControlBar"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("itemrect", itemrect);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
-    v.rect("hgriprect", hgriprect);
-    v.rect("vgriprect", vgriprect);
-    v.integer("gripoffset1", gripoffset1, 0);
-    v.integer("gripoffset2", gripoffset2, 0);
-    v.boolean("itemstretcheffect", itemstretcheffect);
-    v.integer("itemoffset1", itemoffset1, 0);
-    v.integer("itemoffset2", itemoffset2, 0);
-    v.boolean("itemtransparent", itemtransparent);
-    v.color("itemtransparentcolor", itemtransparentcolor);
-    v.boolean("griptransparent", griptransparent);
-    v.color("griptransparentcolor", griptransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinControlBar"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("itemrect", itemrect);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
+    v.Rect("hgriprect", hgriprect);
+    v.Rect("vgriprect", vgriprect);
+    v.Integer("gripoffset1", gripoffset1, 0);
+    v.Integer("gripoffset2", gripoffset2, 0);
+    v.Boolean("itemstretcheffect", itemstretcheffect);
+    v.Integer("itemoffset1", itemoffset1, 0);
+    v.Integer("itemoffset2", itemoffset2, 0);
+    v.Boolean("itemtransparent", itemtransparent);
+    v.Color("itemtransparentcolor", itemtransparentcolor);
+    v.Boolean("griptransparent", griptransparent);
+    v.Color("griptransparentcolor", griptransparentcolor);
   }
 };
 
@@ -883,15 +883,15 @@ class TskDataSkinUpDownControl : public TskDataSkinCustomControl {
   SkinRect downbuttonrect;
   SkinRect activedownbuttonrect;
   SkinRect downdownbuttonrect;
-  const char* className() const override { return "TskDataSkinUpDownControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("upbuttonrect", upbuttonrect);
-    v.rect("activeupbuttonrect", activeupbuttonrect);
-    v.rect("downupbuttonrect", downupbuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("activedownbuttonrect", activedownbuttonrect);
-    v.rect("downdownbuttonrect", downdownbuttonrect);
+  const char* ClassName() const override { return "TskDataSkinUpDownControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("upbuttonrect", upbuttonrect);
+    v.Rect("activeupbuttonrect", activeupbuttonrect);
+    v.Rect("downupbuttonrect", downupbuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("activedownbuttonrect", activedownbuttonrect);
+    v.Rect("downdownbuttonrect", downdownbuttonrect);
   }
 };
 
@@ -919,30 +919,30 @@ class TskDataSkinComboBox : public TskDataSkinCustomControl {
   bool itemstretcheffect = false;
   bool focusitemstretcheffect = false;
   bool showfocus = false;
-  const char* className() const override { return "TskDataSkinComboBox"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("activeskinrect", activeskinrect);
-    v.rect("itemrect", itemrect);
-    v.rect("activeitemrect", activeitemrect);
-    v.rect("focusitemrect", focusitemrect);
-    v.integer("itemleftoffset", itemleftoffset, 0);
-    v.integer("itemrightoffset", itemrightoffset, 0);
-    v.rect("itemtextrect", itemtextrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("focusfontcolor", focusfontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.string("listboxname", listboxname, "");
-    v.rect("buttonrect", buttonrect);
-    v.rect("activebuttonrect", activebuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("unenabledbuttonrect", unenabledbuttonrect);
-    v.boolean("itemstretcheffect", itemstretcheffect);
-    v.boolean("focusitemstretcheffect", focusitemstretcheffect);
-    v.boolean("showfocus", showfocus);
+  const char* ClassName() const override { return "TskDataSkinComboBox"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("activeskinrect", activeskinrect);
+    v.Rect("itemrect", itemrect);
+    v.Rect("activeitemrect", activeitemrect);
+    v.Rect("focusitemrect", focusitemrect);
+    v.Integer("itemleftoffset", itemleftoffset, 0);
+    v.Integer("itemrightoffset", itemrightoffset, 0);
+    v.Rect("itemtextrect", itemtextrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("focusfontcolor", focusfontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.String("listboxname", listboxname, "");
+    v.Rect("buttonrect", buttonrect);
+    v.Rect("activebuttonrect", activebuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("unenabledbuttonrect", unenabledbuttonrect);
+    v.Boolean("itemstretcheffect", itemstretcheffect);
+    v.Boolean("focusitemstretcheffect", focusitemstretcheffect);
+    v.Boolean("showfocus", showfocus);
   }
 };
 
@@ -979,39 +979,39 @@ class TskDataSkinListBox : public TskDataSkinCustomControl {
   std::string hscrollbarname = "hscrollbar";
   std::string bothhscrollbarname = "bothhscrollbar";
   bool showfocus = false;
-  const char* className() const override { return "TskDataSkinListBox"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("itemrect", itemrect);
-    v.rect("activeitemrect", activeitemrect);
-    v.rect("focusitemrect", focusitemrect);
-    v.integer("itemleftoffset", itemleftoffset, 0);
-    v.integer("itemrightoffset", itemrightoffset, 0);
-    v.rect("itemtextrect", itemtextrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("focusfontcolor", focusfontcolor);
-    v.rect("captionrect", captionrect);
-    v.string("captionfontname", captionfontname, "Arial");
-    v.integer("captionfontheight", captionfontheight, 14);
-    v.fontStyle("captionfontstyle", captionfontstyle);
-    v.color("captionfontcolor", captionfontcolor);
-    v.rect("upbuttonrect", upbuttonrect);
-    v.rect("activeupbuttonrect", activeupbuttonrect);
-    v.rect("downupbuttonrect", downupbuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("activedownbuttonrect", activedownbuttonrect);
-    v.rect("downdownbuttonrect", downdownbuttonrect);
-    v.rect("checkbuttonrect", checkbuttonrect);
-    v.rect("activecheckbuttonrect", activecheckbuttonrect);
-    v.rect("downcheckbuttonrect", downcheckbuttonrect);
-    v.string("vscrollbarname", vscrollbarname, "vscrollbar");
-    v.string("hscrollbarname", hscrollbarname, "hscrollbar");
-    v.string("bothhscrollbarname", bothhscrollbarname, "bothhscrollbar");
-    v.boolean("showfocus", showfocus);
+  const char* ClassName() const override { return "TskDataSkinListBox"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("itemrect", itemrect);
+    v.Rect("activeitemrect", activeitemrect);
+    v.Rect("focusitemrect", focusitemrect);
+    v.Integer("itemleftoffset", itemleftoffset, 0);
+    v.Integer("itemrightoffset", itemrightoffset, 0);
+    v.Rect("itemtextrect", itemtextrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("focusfontcolor", focusfontcolor);
+    v.Rect("captionrect", captionrect);
+    v.String("captionfontname", captionfontname, "Arial");
+    v.Integer("captionfontheight", captionfontheight, 14);
+    v.FontStyles("captionfontstyle", captionfontstyle);
+    v.Color("captionfontcolor", captionfontcolor);
+    v.Rect("upbuttonrect", upbuttonrect);
+    v.Rect("activeupbuttonrect", activeupbuttonrect);
+    v.Rect("downupbuttonrect", downupbuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("activedownbuttonrect", activedownbuttonrect);
+    v.Rect("downdownbuttonrect", downdownbuttonrect);
+    v.Rect("checkbuttonrect", checkbuttonrect);
+    v.Rect("activecheckbuttonrect", activecheckbuttonrect);
+    v.Rect("downcheckbuttonrect", downcheckbuttonrect);
+    v.String("vscrollbarname", vscrollbarname, "vscrollbar");
+    v.String("hscrollbarname", hscrollbarname, "hscrollbar");
+    v.String("bothhscrollbarname", bothhscrollbarname, "bothhscrollbar");
+    v.Boolean("showfocus", showfocus);
   }
 };
 
@@ -1020,11 +1020,11 @@ class TskDataSkinCheckListBox : public TskDataSkinListBox {
   using TskDataSkinListBox::TskDataSkinListBox;
   SkinRect checkimagerect;
   SkinRect uncheckimagerect;
-  const char* className() const override { return "TskDataSkinCheckListBox"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinListBox::visitFields(v);
-    v.rect("checkimagerect", checkimagerect);
-    v.rect("uncheckimagerect", uncheckimagerect);
+  const char* ClassName() const override { return "TskDataSkinCheckListBox"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinListBox::VisitFields(v);
+    v.Rect("checkimagerect", checkimagerect);
+    v.Rect("uncheckimagerect", uncheckimagerect);
   }
 };
 
@@ -1053,31 +1053,31 @@ class TskDataSkinScrollBarControl : public TskDataSkinCustomControl {
   SkinRect downglyphrect;
   bool glyphtransparent = false;
   SkinColor glyphtransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinScrollBarControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("trackarea", trackarea);
-    v.rect("upbuttonrect", upbuttonrect);
-    v.rect("activeupbuttonrect", activeupbuttonrect);
-    v.rect("downupbuttonrect", downupbuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("activedownbuttonrect", activedownbuttonrect);
-    v.rect("downdownbuttonrect", downdownbuttonrect);
-    v.rect("thumbrect", thumbrect);
-    v.rect("activethumbrect", activethumbrect);
-    v.rect("downthumbrect", downthumbrect);
-    v.integer("thumboffset1", thumboffset1, 0);
-    v.integer("thumboffset2", thumboffset2, 0);
-    v.boolean("thumbtransparent", thumbtransparent);
-    v.color("thumbtransparentcolor", thumbtransparentcolor);
-    v.boolean("thumbstretcheffect", thumbstretcheffect);
-    v.integer("thumbminsize", thumbminsize, 0);
-    v.integer("thumbminpagesize", thumbminpagesize, 0);
-    v.rect("glyphrect", glyphrect);
-    v.rect("activeglyphrect", activeglyphrect);
-    v.rect("downglyphrect", downglyphrect);
-    v.boolean("glyphtransparent", glyphtransparent);
-    v.color("glyphtransparentcolor", glyphtransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinScrollBarControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("trackarea", trackarea);
+    v.Rect("upbuttonrect", upbuttonrect);
+    v.Rect("activeupbuttonrect", activeupbuttonrect);
+    v.Rect("downupbuttonrect", downupbuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("activedownbuttonrect", activedownbuttonrect);
+    v.Rect("downdownbuttonrect", downdownbuttonrect);
+    v.Rect("thumbrect", thumbrect);
+    v.Rect("activethumbrect", activethumbrect);
+    v.Rect("downthumbrect", downthumbrect);
+    v.Integer("thumboffset1", thumboffset1, 0);
+    v.Integer("thumboffset2", thumboffset2, 0);
+    v.Boolean("thumbtransparent", thumbtransparent);
+    v.Color("thumbtransparentcolor", thumbtransparentcolor);
+    v.Boolean("thumbstretcheffect", thumbstretcheffect);
+    v.Integer("thumbminsize", thumbminsize, 0);
+    v.Integer("thumbminpagesize", thumbminpagesize, 0);
+    v.Rect("glyphrect", glyphrect);
+    v.Rect("activeglyphrect", activeglyphrect);
+    v.Rect("downglyphrect", downglyphrect);
+    v.Boolean("glyphtransparent", glyphtransparent);
+    v.Color("glyphtransparentcolor", glyphtransparentcolor);
   }
 };
 
@@ -1097,22 +1097,22 @@ class TskDataSkinSpinEditControl : public TskDataSkinCustomControl {
   SkinRect downbuttonrect;
   SkinRect activedownbuttonrect;
   SkinRect downdownbuttonrect;
-  const char* className() const override { return "TskDataSkinSpinEditControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("activeskinrect", activeskinrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("disabledfontcolor", disabledfontcolor);
-    v.rect("upbuttonrect", upbuttonrect);
-    v.rect("activeupbuttonrect", activeupbuttonrect);
-    v.rect("downupbuttonrect", downupbuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("activedownbuttonrect", activedownbuttonrect);
-    v.rect("downdownbuttonrect", downdownbuttonrect);
+  const char* ClassName() const override { return "TskDataSkinSpinEditControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("activeskinrect", activeskinrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("disabledfontcolor", disabledfontcolor);
+    v.Rect("upbuttonrect", upbuttonrect);
+    v.Rect("activeupbuttonrect", activeupbuttonrect);
+    v.Rect("downupbuttonrect", downupbuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("activedownbuttonrect", activedownbuttonrect);
+    v.Rect("downdownbuttonrect", downdownbuttonrect);
   }
 };
 
@@ -1130,20 +1130,20 @@ class TskDataSkinEditControl : public TskDataSkinCustomControl {
   SkinRect activebuttonrect;
   SkinRect downbuttonrect;
   SkinRect unenabledbuttonrect;
-  const char* className() const override { return "TskDataSkinEditControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("activeskinrect", activeskinrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("disabledfontcolor", disabledfontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.rect("buttonrect", buttonrect);
-    v.rect("activebuttonrect", activebuttonrect);
-    v.rect("downbuttonrect", downbuttonrect);
-    v.rect("unenabledbuttonrect", unenabledbuttonrect);
+  const char* ClassName() const override { return "TskDataSkinEditControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("activeskinrect", activeskinrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("disabledfontcolor", disabledfontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Rect("buttonrect", buttonrect);
+    v.Rect("activebuttonrect", activebuttonrect);
+    v.Rect("downbuttonrect", downbuttonrect);
+    v.Rect("unenabledbuttonrect", unenabledbuttonrect);
   }
 };
 
@@ -1152,11 +1152,11 @@ class TskDataSkinMemoControl : public TskDataSkinEditControl {
   using TskDataSkinEditControl::TskDataSkinEditControl;
   SkinColor bgcolor = 0;
   SkinColor activebgcolor = 0;
-  const char* className() const override { return "TskDataSkinMemoControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinEditControl::visitFields(v);
-    v.color("bgcolor", bgcolor);
-    v.color("activebgcolor", activebgcolor);
+  const char* ClassName() const override { return "TskDataSkinMemoControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinEditControl::VisitFields(v);
+    v.Color("bgcolor", bgcolor);
+    v.Color("activebgcolor", activebgcolor);
   }
 };
 
@@ -1167,13 +1167,13 @@ class TskDataSkinLabelControl : public TskDataSkinCustomControl {
   int32_t fontheight = 14;
   uint8_t fontstyle = fsPlain;
   SkinColor fontcolor = 0;
-  const char* className() const override { return "TskDataSkinLabelControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
+  const char* ClassName() const override { return "TskDataSkinLabelControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
   }
 };
 
@@ -1184,13 +1184,13 @@ class TskDataSkinBitLabelControl : public TskDataSkinCustomControl {
   int32_t symbolwidth = 0;
   int32_t symbolheight = 0;
   std::string symbols;
-  const char* className() const override { return "TskDataSkinBitLabelControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("skintextrect", skintextrect);
-    v.integer("symbolwidth", symbolwidth, 0);
-    v.integer("symbolheight", symbolheight, 0);
-    v.string("symbols", symbols, "");
+  const char* ClassName() const override { return "TskDataSkinBitLabelControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("skintextrect", skintextrect);
+    v.Integer("symbolwidth", symbolwidth, 0);
+    v.Integer("symbolheight", symbolheight, 0);
+    v.String("symbols", symbols, "");
   }
 };
 
@@ -1204,16 +1204,16 @@ class TskDataSkinTrackBarControl : public TskDataSkinCustomControl {
   bool vertical = false;
   bool buttontransparent = false;
   SkinColor buttontransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinTrackBarControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("activeskinrect", activeskinrect);
-    v.rect("trackarea", trackarea);
-    v.rect("buttonrect", buttonrect);
-    v.rect("activebuttonrect", activebuttonrect);
-    v.boolean("vertical", vertical);
-    v.boolean("buttontransparent", buttontransparent);
-    v.color("buttontransparentcolor", buttontransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinTrackBarControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("activeskinrect", activeskinrect);
+    v.Rect("trackarea", trackarea);
+    v.Rect("buttonrect", buttonrect);
+    v.Rect("activebuttonrect", activebuttonrect);
+    v.Boolean("vertical", vertical);
+    v.Boolean("buttontransparent", buttontransparent);
+    v.Color("buttontransparentcolor", buttontransparentcolor);
   }
 };
 
@@ -1223,12 +1223,12 @@ class TskDataSkinSplitterControl : public TskDataSkinCustomControl {
   SkinRect gripperrect;
   bool grippertransparent = false;
   SkinColor grippertransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinSplitterControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("gripperrect", gripperrect);
-    v.boolean("grippertransparent", grippertransparent);
-    v.color("grippertransparentcolor", grippertransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinSplitterControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("gripperrect", gripperrect);
+    v.Boolean("grippertransparent", grippertransparent);
+    v.Color("grippertransparentcolor", grippertransparentcolor);
   }
 };
 
@@ -1255,29 +1255,29 @@ class TskDataSkinGaugeControl : public TskDataSkinCustomControl {
   int32_t progressanimationtimerinterval = 0;
   int32_t animationbeginoffset = 0;
   int32_t animationendoffset = 0;
-  const char* className() const override { return "TskDataSkinGaugeControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("progressarea", progressarea);
-    v.rect("progressrect", progressrect);
-    v.integer("beginoffset", beginoffset, 0);
-    v.integer("endoffset", endoffset, 0);
-    v.boolean("vertical", vertical);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.boolean("progresstransparent", progresstransparent);
-    v.color("progresstransparentcolor", progresstransparentcolor);
-    v.boolean("progressstretch", progressstretch);
-    v.rect("animationskinrect", animationskinrect);
-    v.integer("animationcountframes", animationcountframes, 0);
-    v.integer("animationtimerinterval", animationtimerinterval, 0);
-    v.rect("progressanimationskinrect", progressanimationskinrect);
-    v.integer("progressanimationcountframes", progressanimationcountframes, 0);
-    v.integer("progressanimationtimerinterval", progressanimationtimerinterval, 0);
-    v.integer("animationbeginoffset", animationbeginoffset, 0);
-    v.integer("animationendoffset", animationendoffset, 0);
+  const char* ClassName() const override { return "TskDataSkinGaugeControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("progressarea", progressarea);
+    v.Rect("progressrect", progressrect);
+    v.Integer("beginoffset", beginoffset, 0);
+    v.Integer("endoffset", endoffset, 0);
+    v.Boolean("vertical", vertical);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Boolean("progresstransparent", progresstransparent);
+    v.Color("progresstransparentcolor", progresstransparentcolor);
+    v.Boolean("progressstretch", progressstretch);
+    v.Rect("animationskinrect", animationskinrect);
+    v.Integer("animationcountframes", animationcountframes, 0);
+    v.Integer("animationtimerinterval", animationtimerinterval, 0);
+    v.Rect("progressanimationskinrect", progressanimationskinrect);
+    v.Integer("progressanimationcountframes", progressanimationcountframes, 0);
+    v.Integer("progressanimationtimerinterval", progressanimationtimerinterval, 0);
+    v.Integer("animationbeginoffset", animationbeginoffset, 0);
+    v.Integer("animationendoffset", animationendoffset, 0);
   }
 };
 
@@ -1306,31 +1306,31 @@ class TskDataSkinButtonControl : public TskDataSkinCustomControl {
   SkinRect menumarkeractiverect;
   SkinRect menumarkerdownrect;
   SkinColor menumarkertransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinButtonControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("disabledfontcolor", disabledfontcolor);
-    v.color("downfontcolor", downfontcolor);
-    v.boolean("morphing", morphing);
-    v.morphKind("morphkind", morphkind);
-    v.rect("activeskinrect", activeskinrect);
-    v.rect("downskinrect", downskinrect);
-    v.rect("focusedskinrect", focusedskinrect);
-    v.rect("disabledskinrect", disabledskinrect);
-    v.rect("animateskinrect", animateskinrect);
-    v.integer("framecount", framecount, 0);
-    v.integer("animateinterval", animateinterval, 25);
-    v.boolean("showfocus", showfocus);
-    v.rect("menumarkerflatrect", menumarkerflatrect);
-    v.rect("menumarkerrect", menumarkerrect);
-    v.rect("menumarkeractiverect", menumarkeractiverect);
-    v.rect("menumarkerdownrect", menumarkerdownrect);
-    v.color("menumarkertransparentcolor", menumarkertransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinButtonControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("disabledfontcolor", disabledfontcolor);
+    v.Color("downfontcolor", downfontcolor);
+    v.Boolean("morphing", morphing);
+    v.Word("morphkind", morphkind);
+    v.Rect("activeskinrect", activeskinrect);
+    v.Rect("downskinrect", downskinrect);
+    v.Rect("focusedskinrect", focusedskinrect);
+    v.Rect("disabledskinrect", disabledskinrect);
+    v.Rect("animateskinrect", animateskinrect);
+    v.Integer("framecount", framecount, 0);
+    v.Integer("animateinterval", animateinterval, 25);
+    v.Boolean("showfocus", showfocus);
+    v.Rect("menumarkerflatrect", menumarkerflatrect);
+    v.Rect("menumarkerrect", menumarkerrect);
+    v.Rect("menumarkeractiverect", menumarkeractiverect);
+    v.Rect("menumarkerdownrect", menumarkerdownrect);
+    v.Color("menumarkertransparentcolor", menumarkertransparentcolor);
   }
 };
 
@@ -1338,10 +1338,10 @@ class TskDataSkinMenuButtonControl : public TskDataSkinButtonControl {
  public:
   using TskDataSkinButtonControl::TskDataSkinButtonControl;
   SkinRect trackbuttonrect;
-  const char* className() const override { return "TskDataSkinMenuButtonControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinButtonControl::visitFields(v);
-    v.rect("trackbuttonrect", trackbuttonrect);
+  const char* ClassName() const override { return "TskDataSkinMenuButtonControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinButtonControl::VisitFields(v);
+    v.Rect("trackbuttonrect", trackbuttonrect);
   }
 };
 
@@ -1368,29 +1368,29 @@ class TskDataSkinCheckRadioControl : public TskDataSkinCustomControl {
   SkinRect unenableduncheckimagerect;
   SkinRect grayedcheckimagerect;
   SkinRect activegrayedcheckimagerect;
-  const char* className() const override { return "TskDataSkinCheckRadioControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.color("activefontcolor", activefontcolor);
-    v.color("unenabledfontcolor", unenabledfontcolor);
-    v.color("framefontcolor", framefontcolor);
-    v.boolean("morphing", morphing);
-    v.morphKind("morphkind", morphkind);
-    v.rect("activeskinrect", activeskinrect);
-    v.rect("checkimagearea", checkimagearea);
-    v.rect("textarea", textarea);
-    v.rect("checkimagerect", checkimagerect);
-    v.rect("uncheckimagerect", uncheckimagerect);
-    v.rect("activecheckimagerect", activecheckimagerect);
-    v.rect("activeuncheckimagerect", activeuncheckimagerect);
-    v.rect("unenabledcheckimagerect", unenabledcheckimagerect);
-    v.rect("unenableduncheckimagerect", unenableduncheckimagerect);
-    v.rect("grayedcheckimagerect", grayedcheckimagerect);
-    v.rect("activegrayedcheckimagerect", activegrayedcheckimagerect);
+  const char* ClassName() const override { return "TskDataSkinCheckRadioControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Color("activefontcolor", activefontcolor);
+    v.Color("unenabledfontcolor", unenabledfontcolor);
+    v.Color("framefontcolor", framefontcolor);
+    v.Boolean("morphing", morphing);
+    v.Word("morphkind", morphkind);
+    v.Rect("activeskinrect", activeskinrect);
+    v.Rect("checkimagearea", checkimagearea);
+    v.Rect("textarea", textarea);
+    v.Rect("checkimagerect", checkimagerect);
+    v.Rect("uncheckimagerect", uncheckimagerect);
+    v.Rect("activecheckimagerect", activecheckimagerect);
+    v.Rect("activeuncheckimagerect", activeuncheckimagerect);
+    v.Rect("unenabledcheckimagerect", unenabledcheckimagerect);
+    v.Rect("unenableduncheckimagerect", unenableduncheckimagerect);
+    v.Rect("grayedcheckimagerect", grayedcheckimagerect);
+    v.Rect("activegrayedcheckimagerect", activegrayedcheckimagerect);
   }
 };
 
@@ -1398,10 +1398,10 @@ class TskDataSkinScrollBoxControl : public TskDataSkinCustomControl {
  public:
   using TskDataSkinCustomControl::TskDataSkinCustomControl;
   int32_t bgpictureindex = -1;
-  const char* className() const override { return "TskDataSkinScrollBoxControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
+  const char* ClassName() const override { return "TskDataSkinScrollBoxControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
   }
 };
 
@@ -1425,26 +1425,26 @@ class TskDataSkinPanelControl : public TskDataSkinCustomControl {
   SkinRect gripperrect;
   bool grippertransparent = false;
   SkinColor grippertransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinPanelControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
-    v.rect("captionrect", captionrect);
-    v.alignment("alignment", alignment);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.rect("checkimagerect", checkimagerect);
-    v.rect("uncheckimagerect", uncheckimagerect);
-    v.rect("markframerect", markframerect);
-    v.rect("framerect", framerect);
-    v.rect("frametextrect", frametextrect);
-    v.integer("frameleftoffset", frameleftoffset, 0);
-    v.integer("framerightoffset", framerightoffset, 0);
-    v.rect("gripperrect", gripperrect);
-    v.boolean("grippertransparent", grippertransparent);
-    v.color("grippertransparentcolor", grippertransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinPanelControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
+    v.Rect("captionrect", captionrect);
+    v.Word("alignment", alignment);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Rect("checkimagerect", checkimagerect);
+    v.Rect("uncheckimagerect", uncheckimagerect);
+    v.Rect("markframerect", markframerect);
+    v.Rect("framerect", framerect);
+    v.Rect("frametextrect", frametextrect);
+    v.Integer("frameleftoffset", frameleftoffset, 0);
+    v.Integer("framerightoffset", framerightoffset, 0);
+    v.Rect("gripperrect", gripperrect);
+    v.Boolean("grippertransparent", grippertransparent);
+    v.Color("grippertransparentcolor", grippertransparentcolor);
   }
 };
 
@@ -1481,39 +1481,39 @@ class TskDataSkinExPanelControl : public TskDataSkinCustomControl {
   SkinColor fontcolor = 0;
   bool buttonstransparent = false;
   SkinColor buttonstransparentcolor = 0;
-  const char* className() const override { return "TskDataSkinExPanelControl"; }
-  void visitFields(FieldVisitor& v) override {
-    TskDataSkinCustomControl::visitFields(v);
-    v.rect("rollhskinrect", rollhskinrect);
-    v.rect("rollvskinrect", rollvskinrect);
-    v.integer("rollleftoffset", rollleftoffset, 0);
-    v.integer("rollrightoffset", rollrightoffset, 0);
-    v.integer("rolltopoffset", rolltopoffset, 0);
-    v.integer("rollbottomoffset", rollbottomoffset, 0);
-    v.rect("rollvcaptionrect", rollvcaptionrect);
-    v.rect("rollhcaptionrect", rollhcaptionrect);
-    v.rect("closebuttonrect", closebuttonrect);
-    v.rect("closebuttonactiverect", closebuttonactiverect);
-    v.rect("closebuttondownrect", closebuttondownrect);
-    v.rect("hrollbuttonrect", hrollbuttonrect);
-    v.rect("hrollbuttonactiverect", hrollbuttonactiverect);
-    v.rect("hrollbuttondownrect", hrollbuttondownrect);
-    v.rect("hrestorebuttonrect", hrestorebuttonrect);
-    v.rect("hrestorebuttonactiverect", hrestorebuttonactiverect);
-    v.rect("hrestorebuttondownrect", hrestorebuttondownrect);
-    v.rect("vrollbuttonrect", vrollbuttonrect);
-    v.rect("vrollbuttonactiverect", vrollbuttonactiverect);
-    v.rect("vrollbuttondownrect", vrollbuttondownrect);
-    v.rect("vrestorebuttonrect", vrestorebuttonrect);
-    v.rect("vrestorebuttonactiverect", vrestorebuttonactiverect);
-    v.rect("vrestorebuttondownrect", vrestorebuttondownrect);
-    v.rect("captionrect", captionrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.boolean("buttonstransparent", buttonstransparent);
-    v.color("buttonstransparentcolor", buttonstransparentcolor);
+  const char* ClassName() const override { return "TskDataSkinExPanelControl"; }
+  void VisitFields(FieldVisitor& v) override {
+    TskDataSkinCustomControl::VisitFields(v);
+    v.Rect("rollhskinrect", rollhskinrect);
+    v.Rect("rollvskinrect", rollvskinrect);
+    v.Integer("rollleftoffset", rollleftoffset, 0);
+    v.Integer("rollrightoffset", rollrightoffset, 0);
+    v.Integer("rolltopoffset", rolltopoffset, 0);
+    v.Integer("rollbottomoffset", rollbottomoffset, 0);
+    v.Rect("rollvcaptionrect", rollvcaptionrect);
+    v.Rect("rollhcaptionrect", rollhcaptionrect);
+    v.Rect("closebuttonrect", closebuttonrect);
+    v.Rect("closebuttonactiverect", closebuttonactiverect);
+    v.Rect("closebuttondownrect", closebuttondownrect);
+    v.Rect("hrollbuttonrect", hrollbuttonrect);
+    v.Rect("hrollbuttonactiverect", hrollbuttonactiverect);
+    v.Rect("hrollbuttondownrect", hrollbuttondownrect);
+    v.Rect("hrestorebuttonrect", hrestorebuttonrect);
+    v.Rect("hrestorebuttonactiverect", hrestorebuttonactiverect);
+    v.Rect("hrestorebuttondownrect", hrestorebuttondownrect);
+    v.Rect("vrollbuttonrect", vrollbuttonrect);
+    v.Rect("vrollbuttonactiverect", vrollbuttonactiverect);
+    v.Rect("vrollbuttondownrect", vrollbuttondownrect);
+    v.Rect("vrestorebuttonrect", vrestorebuttonrect);
+    v.Rect("vrestorebuttonactiverect", vrestorebuttonactiverect);
+    v.Rect("vrestorebuttondownrect", vrestorebuttondownrect);
+    v.Rect("captionrect", captionrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Boolean("buttonstransparent", buttonstransparent);
+    v.Color("buttonstransparentcolor", buttonstransparentcolor);
   }
 };
 
@@ -1558,47 +1558,47 @@ class TskDataSkinFormInfo : public SkinRecord {
   InactiveEffect inactiveeffect = InactiveEffect::Brightness;
   SkinRect sizegriparea;
   std::string statusbarname;
-  const char* className() const override { return "TskDataSkinFormInfo"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.point("lefttoppoint", lefttoppoint);
-    v.point("righttoppoint", righttoppoint);
-    v.point("leftbottompoint", leftbottompoint);
-    v.point("rightbottompoint", rightbottompoint);
-    v.rect("clientrect", clientrect);
-    v.pictureIndex("bgpictureindex", bgpictureindex);
-    v.pictureIndex("mdibgpictureindex", mdibgpictureindex);
-    v.boolean("leftstretch", leftstretch);
-    v.boolean("rightstretch", rightstretch);
-    v.boolean("topstretch", topstretch);
-    v.boolean("bottomstretch", bottomstretch);
-    v.boolean("stretcheffect", stretcheffect);
-    v.stretchType("stretchtype", stretchtype);
-    v.boolean("mdibgstretcheffect", mdibgstretcheffect);
-    v.stretchType("mdibgstretchtype", mdibgstretchtype);
-    v.rect("buttonsrect", buttonsrect);
-    v.rect("captionrect", captionrect);
-    v.integer("buttonsoffset", buttonsoffset, 0);
-    v.boolean("buttonsinleft", buttonsinleft);
-    v.rect("maskrectarea", maskrectarea);
-    v.point("hittestlefttoppoint", hittestlefttoppoint);
-    v.point("hittestrighttoppoint", hittestrighttoppoint);
-    v.point("hittestleftbottompoint", hittestleftbottompoint);
-    v.point("hittestrightbottompoint", hittestrightbottompoint);
-    v.point("rollupleftpoint", rollupleftpoint);
-    v.point("rolluprightpoint", rolluprightpoint);
-    v.rect("mainmenurect", mainmenurect);
-    v.rect("iconrect", iconrect);
-    v.boolean("mainmenupopupup", mainmenupopupup);
-    v.integer("borderwidth", borderwidth, 0);
-    v.integer("formminwidth", formminwidth, 0);
-    v.boolean("mditabstransparent", mditabstransparent);
-    v.boolean("mainmenubartransparent", mainmenubartransparent);
-    v.integer("cursorindex", cursorindex, -1);
-    v.boolean("autorenderinginactiveimage", autorenderinginactiveimage);
-    v.inactiveEffect("inactiveeffect", inactiveeffect);
-    v.rect("sizegriparea", sizegriparea);
-    v.string("statusbarname", statusbarname, "");
+  const char* ClassName() const override { return "TskDataSkinFormInfo"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.Point("lefttoppoint", lefttoppoint);
+    v.Point("righttoppoint", righttoppoint);
+    v.Point("leftbottompoint", leftbottompoint);
+    v.Point("rightbottompoint", rightbottompoint);
+    v.Rect("clientrect", clientrect);
+    v.PictureIndex("bgpictureindex", bgpictureindex);
+    v.PictureIndex("mdibgpictureindex", mdibgpictureindex);
+    v.Boolean("leftstretch", leftstretch);
+    v.Boolean("rightstretch", rightstretch);
+    v.Boolean("topstretch", topstretch);
+    v.Boolean("bottomstretch", bottomstretch);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Word("stretchtype", stretchtype);
+    v.Boolean("mdibgstretcheffect", mdibgstretcheffect);
+    v.Word("mdibgstretchtype", mdibgstretchtype);
+    v.Rect("buttonsrect", buttonsrect);
+    v.Rect("captionrect", captionrect);
+    v.Integer("buttonsoffset", buttonsoffset, 0);
+    v.Boolean("buttonsinleft", buttonsinleft);
+    v.Rect("maskrectarea", maskrectarea);
+    v.Point("hittestlefttoppoint", hittestlefttoppoint);
+    v.Point("hittestrighttoppoint", hittestrighttoppoint);
+    v.Point("hittestleftbottompoint", hittestleftbottompoint);
+    v.Point("hittestrightbottompoint", hittestrightbottompoint);
+    v.Point("rollupleftpoint", rollupleftpoint);
+    v.Point("rolluprightpoint", rolluprightpoint);
+    v.Rect("mainmenurect", mainmenurect);
+    v.Rect("iconrect", iconrect);
+    v.Boolean("mainmenupopupup", mainmenupopupup);
+    v.Integer("borderwidth", borderwidth, 0);
+    v.Integer("formminwidth", formminwidth, 0);
+    v.Boolean("mditabstransparent", mditabstransparent);
+    v.Boolean("mainmenubartransparent", mainmenubartransparent);
+    v.Integer("cursorindex", cursorindex, -1);
+    v.Boolean("autorenderinginactiveimage", autorenderinginactiveimage);
+    v.Word("inactiveeffect", inactiveeffect);
+    v.Rect("sizegriparea", sizegriparea);
+    v.String("statusbarname", statusbarname, "");
   }
 };
 
@@ -1621,25 +1621,25 @@ class TskDataSkinPopupWindow : public SkinRecord {
   bool bottomstretch = false;
   bool stretcheffect = false;
   StretchType stretchtype = StretchType::Full;
-  const char* className() const override { return "TskDataSkinPopupWindow"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.pictureIndex("windowpictureindex", windowpictureindex);
-    v.pictureIndex("maskpictureindex", maskpictureindex);
-    v.point("lefttoppoint", lefttoppoint);
-    v.point("righttoppoint", righttoppoint);
-    v.point("leftbottompoint", leftbottompoint);
-    v.point("rightbottompoint", rightbottompoint);
-    v.integer("cursorindex", cursorindex, -1);
-    v.rect("itemsrect", itemsrect);
-    v.color("scrollmarkercolor", scrollmarkercolor);
-    v.color("scrollmarkeractivecolor", scrollmarkeractivecolor);
-    v.boolean("leftstretch", leftstretch);
-    v.boolean("rightstretch", rightstretch);
-    v.boolean("topstretch", topstretch);
-    v.boolean("bottomstretch", bottomstretch);
-    v.boolean("stretcheffect", stretcheffect);
-    v.stretchType("stretchtype", stretchtype);
+  const char* ClassName() const override { return "TskDataSkinPopupWindow"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.PictureIndex("windowpictureindex", windowpictureindex);
+    v.PictureIndex("maskpictureindex", maskpictureindex);
+    v.Point("lefttoppoint", lefttoppoint);
+    v.Point("righttoppoint", righttoppoint);
+    v.Point("leftbottompoint", leftbottompoint);
+    v.Point("rightbottompoint", rightbottompoint);
+    v.Integer("cursorindex", cursorindex, -1);
+    v.Rect("itemsrect", itemsrect);
+    v.Color("scrollmarkercolor", scrollmarkercolor);
+    v.Color("scrollmarkeractivecolor", scrollmarkeractivecolor);
+    v.Boolean("leftstretch", leftstretch);
+    v.Boolean("rightstretch", rightstretch);
+    v.Boolean("topstretch", topstretch);
+    v.Boolean("bottomstretch", bottomstretch);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Word("stretchtype", stretchtype);
   }
 };
 
@@ -1663,26 +1663,26 @@ class TskDataSkinHintWindow : public SkinRecord {
   bool bottomstretch = false;
   bool stretcheffect = false;
   StretchType stretchtype = StretchType::Full;
-  const char* className() const override { return "TskDataSkinHintWindow"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.pictureIndex("windowpictureindex", windowpictureindex);
-    v.pictureIndex("maskpictureindex", maskpictureindex);
-    v.point("lefttoppoint", lefttoppoint);
-    v.point("righttoppoint", righttoppoint);
-    v.point("leftbottompoint", leftbottompoint);
-    v.point("rightbottompoint", rightbottompoint);
-    v.rect("clientrect", clientrect);
-    v.string("fontname", fontname, "Arial");
-    v.integer("fontheight", fontheight, 14);
-    v.fontStyle("fontstyle", fontstyle);
-    v.color("fontcolor", fontcolor);
-    v.boolean("leftstretch", leftstretch);
-    v.boolean("rightstretch", rightstretch);
-    v.boolean("topstretch", topstretch);
-    v.boolean("bottomstretch", bottomstretch);
-    v.boolean("stretcheffect", stretcheffect);
-    v.stretchType("stretchtype", stretchtype);
+  const char* ClassName() const override { return "TskDataSkinHintWindow"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.PictureIndex("windowpictureindex", windowpictureindex);
+    v.PictureIndex("maskpictureindex", maskpictureindex);
+    v.Point("lefttoppoint", lefttoppoint);
+    v.Point("righttoppoint", righttoppoint);
+    v.Point("leftbottompoint", leftbottompoint);
+    v.Point("rightbottompoint", rightbottompoint);
+    v.Rect("clientrect", clientrect);
+    v.String("fontname", fontname, "Arial");
+    v.Integer("fontheight", fontheight, 14);
+    v.FontStyles("fontstyle", fontstyle);
+    v.Color("fontcolor", fontcolor);
+    v.Boolean("leftstretch", leftstretch);
+    v.Boolean("rightstretch", rightstretch);
+    v.Boolean("topstretch", topstretch);
+    v.Boolean("bottomstretch", bottomstretch);
+    v.Boolean("stretcheffect", stretcheffect);
+    v.Word("stretchtype", stretchtype);
   }
 };
 
@@ -1699,19 +1699,19 @@ class TskSkinColors : public SkinRecord {
   int32_t cbtnshadow = 0;
   int32_t c3dlight = 0;
   int32_t c3ddkshadow = 0;
-  const char* className() const override { return "TskSkinColors"; }
-  void visitFields(FieldVisitor& v) override {
-    SkinRecord::visitFields(v);
-    v.integer("cbtnface", cbtnface, 0);
-    v.integer("cbtntext", cbtntext, 0);
-    v.integer("cwindow", cwindow, 0);
-    v.integer("cwindowtext", cwindowtext, 0);
-    v.integer("chighlight", chighlight, 0);
-    v.integer("chighlighttext", chighlighttext, 0);
-    v.integer("cbtnhighlight", cbtnhighlight, 0);
-    v.integer("cbtnshadow", cbtnshadow, 0);
-    v.integer("c3dlight", c3dlight, 0);
-    v.integer("c3ddkshadow", c3ddkshadow, 0);
+  const char* ClassName() const override { return "TskSkinColors"; }
+  void VisitFields(FieldVisitor& v) override {
+    SkinRecord::VisitFields(v);
+    v.Integer("cbtnface", cbtnface, 0);
+    v.Integer("cbtntext", cbtntext, 0);
+    v.Integer("cwindow", cwindow, 0);
+    v.Integer("cwindowtext", cwindowtext, 0);
+    v.Integer("chighlight", chighlight, 0);
+    v.Integer("chighlighttext", chighlighttext, 0);
+    v.Integer("cbtnhighlight", cbtnhighlight, 0);
+    v.Integer("cbtnshadow", cbtnshadow, 0);
+    v.Integer("c3dlight", c3dlight, 0);
+    v.Integer("c3ddkshadow", c3ddkshadow, 0);
   }
 };
 
@@ -1720,11 +1720,11 @@ class TskSkinColors : public SkinRecord {
 class TskDataUserObject : public TskDataSkinObject {
  public:
   using TskDataSkinObject::TskDataSkinObject;
-  const char* className() const override { return "TskDataUserObject"; }
-  void visitFields(FieldVisitor& v) override {
-    v.boolean("rollup", rollup);
-    v.rect("skinrect", skinrect);
-    v.integer("cursorindex", cursorindex, -1);
+  const char* ClassName() const override { return "TskDataUserObject"; }
+  void VisitFields(FieldVisitor& v) override {
+    v.Boolean("rollup", rollup);
+    v.Rect("skinrect", skinrect);
+    v.Integer("cursorindex", cursorindex, -1);
   }
 };
 

@@ -55,10 +55,10 @@ struct SkinRect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
-  int32_t width() const { return right - left; }
-  int32_t height() const { return bottom - top; }
+  int32_t Width() const { return right - left; }
+  int32_t Height() const { return bottom - top; }
   // Empty means no positive area; such a rectangle stands for "not set".
-  bool isEmpty() const { return width() <= 0 || height() <= 0; }
+  bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
   friend bool operator==(const SkinRect&, const SkinRect&) = default;
 };
 

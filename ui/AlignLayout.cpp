@@ -10,9 +10,9 @@ namespace {
 bool NearerToSide(TAlign align, const LayoutRect& a, const LayoutRect& b) {
   switch (align) {
     case TAlign::alTop: return a.top < b.top;
-    case TAlign::alBottom: return a.bottom() > b.bottom();
+    case TAlign::alBottom: return a.Bottom() > b.Bottom();
     case TAlign::alLeft: return a.left < b.left;
-    case TAlign::alRight: return a.right() > b.right();
+    case TAlign::alRight: return a.Right() > b.Right();
     default: return false;
   }
 }
@@ -22,9 +22,9 @@ bool NearerToSide(TAlign align, const LayoutRect& a, const LayoutRect& b) {
 void AlignChildren(const LayoutRect& client, std::span<LayoutItem> items) {
   // Remaining room as edges; shrinks as docked controls take their strips.
   int left = client.left, top = client.top;
-  int right = client.right(), bottom = client.bottom();
-  auto room_w = [&] { return std::max(0, right - left); };
-  auto room_h = [&] { return std::max(0, bottom - top); };
+  int right = client.Right(), bottom = client.Bottom();
+  auto roomW = [&] { return std::max(0, right - left); };
+  auto roomH = [&] { return std::max(0, bottom - top); };
 
   for (TAlign align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
     std::vector<LayoutItem*> group;
@@ -37,26 +37,24 @@ void AlignChildren(const LayoutRect& client, std::span<LayoutItem> items) {
       LayoutRect& r = item->bounds;
       switch (align) {
         case TAlign::alTop:
-          r = {left, top, room_w(), std::max(0, r.height)};
+          r = {left, top, roomW(), std::max(0, r.height)};
           top += r.height;
           break;
         case TAlign::alBottom:
           r.height = std::max(0, r.height);
-          r = {left, bottom - r.height, room_w(), r.height};
+          r = {left, bottom - r.height, roomW(), r.height};
           bottom -= r.height;
           break;
         case TAlign::alLeft:
-          r = {left, top, std::max(0, r.width), room_h()};
+          r = {left, top, std::max(0, r.width), roomH()};
           left += r.width;
           break;
         case TAlign::alRight:
           r.width = std::max(0, r.width);
-          r = {right - r.width, top, r.width, room_h()};
+          r = {right - r.width, top, r.width, roomH()};
           right -= r.width;
           break;
-        case TAlign::alClient:
-          r = {left, top, room_w(), room_h()};
-          break;
+        case TAlign::alClient: r = {left, top, roomW(), roomH()}; break;
         case TAlign::alNone:
           break;
       }

@@ -14,8 +14,8 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 struct LayoutRect {
   int left = 0, top = 0, width = 0, height = 0;
-  int right() const { return left + width; }
-  int bottom() const { return top + height; }
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
   friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
 };
 

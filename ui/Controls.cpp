@@ -91,12 +91,12 @@ void FillColor(HDC dc, const RECT& rect, TColor color) {
   FillRect(dc, &rect, brush.Get());
 }
 
-void Frame3D(HDC dc, const RECT& r, TColor top_left, TColor bottom_right) {
+void Frame3D(HDC dc, const RECT& r, TColor topLeft, TColor bottomRight) {
   if (r.right <= r.left || r.bottom <= r.top) return;
-  FillColor(dc, {r.left, r.top, r.right, r.top + 1}, top_left);
-  FillColor(dc, {r.left, r.top, r.left + 1, r.bottom}, top_left);
-  FillColor(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottom_right);
-  FillColor(dc, {r.right - 1, r.top, r.right, r.bottom}, bottom_right);
+  FillColor(dc, {r.left, r.top, r.right, r.top + 1}, topLeft);
+  FillColor(dc, {r.left, r.top, r.left + 1, r.bottom}, topLeft);
+  FillColor(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+  FillColor(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
 }
 
 const char* RegisterFrameworkClass(const char* name, UINT style) {
@@ -133,7 +133,7 @@ LRESULT CALLBACK StdWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     RemovePropA(hwnd, kControlProp);
     if (control->handle_ == hwnd) {
       control->handle_ = nullptr;
-      control->saved_proc_ = nullptr;
+      control->savedProc_ = nullptr;
     }
     return result;
   }
@@ -280,16 +280,16 @@ void TWinControl::Realign() {
   if (aligning_ || children_.empty()) return;
   aligning_ = true;
   std::vector<LayoutItem> items;
-  std::vector<TWinControl*> laid_out;
+  std::vector<TWinControl*> laidOut;
   for (TWinControl* child : children_) {
     if (!child->visible_) continue;
     items.push_back({child->align_, child->bounds_});
-    laid_out.push_back(child);
+    laidOut.push_back(child);
   }
   AlignChildren(ClientRectForChildren(), items);
   for (size_t i = 0; i < items.size(); ++i) {
     const LayoutRect& r = items[i].bounds;
-    laid_out[i]->SetBounds(r.left, r.top, r.width, r.height);
+    laidOut[i]->SetBounds(r.left, r.top, r.width, r.height);
   }
   aligning_ = false;
 }
@@ -316,7 +316,7 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::DestroyWnd() {
   HWND hwnd = handle_;
-  if (saved_proc_) ReleaseWindow();
+  if (savedProc_) ReleaseWindow();
   if (hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
   handle_ = nullptr;
 }
@@ -324,21 +324,21 @@ void TWinControl::DestroyWnd() {
 void TWinControl::AdoptWindow(HWND hwnd) {
   handle_ = hwnd;
   SetPropA(hwnd, kControlProp, this);
-  saved_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc)));
-  owns_class_proc_ = false;
+  savedProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StdWndProc)));
+  ownsClassProc_ = false;
 }
 
 void TWinControl::ReleaseWindow() {
-  if (handle_ && saved_proc_) {
-    SetWindowLongPtrA(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved_proc_));
+  if (handle_ && savedProc_) {
+    SetWindowLongPtrA(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedProc_));
     RemovePropA(handle_, kControlProp);
   }
-  saved_proc_ = nullptr;
+  savedProc_ = nullptr;
   handle_ = nullptr;
 }
 
 LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wparam, LPARAM lparam) {
-  if (saved_proc_) return CallWindowProcA(saved_proc_, handle_, msg, wparam, lparam);
+  if (savedProc_) return CallWindowProcA(savedProc_, handle_, msg, wparam, lparam);
   return DefWindowProcA(handle_, msg, wparam, lparam);
 }
 
@@ -360,7 +360,7 @@ void TWinControl::DrawCaption(HDC dc, RECT rect, UINT format, TColor color) cons
 }
 
 LRESULT TWinControl::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
-  if (!owns_class_proc_ && saved_proc_) {
+  if (!ownsClassProc_ && savedProc_) {
     // An adopted window of a platform class draws itself.
     return DefaultHandler(msg, wparam, lparam);
   }
@@ -396,13 +396,13 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
       SetCapture(handle_);
       return 0;
     case WM_LBUTTONUP: {
-      bool was_pressed = pressed_;
+      bool wasPressed = pressed_;
       pressed_ = false;
       if (GetCapture() == handle_) ReleaseCapture();
       POINT pt{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
       RECT client;
       GetClientRect(handle_, &client);
-      if (was_pressed && PtInRect(&client, pt)) Click();
+      if (wasPressed && PtInRect(&client, pt)) Click();
       return 0;
     }
     case WM_CAPTURECHANGED:

@@ -24,7 +24,7 @@ class TObject {
   virtual ~TObject() = default;
 };
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = std::function<void(TObject* sender)>;
 
 // Colours: 0x00BBGGRR, or a system colour as 0xFF0000nn (nn the system colour index).
 using TColor = std::uint32_t;
@@ -178,8 +178,8 @@ class TWinControl : public TComponent {
 
   friend LRESULT CALLBACK StdWndProc(HWND, UINT, WPARAM, LPARAM);
   HWND handle_ = nullptr;
-  WNDPROC saved_proc_ = nullptr;
-  bool owns_class_proc_ = true;
+  WNDPROC savedProc_ = nullptr;
+  bool ownsClassProc_ = true;
 
  private:
   void ApplyBoundsToWindow();
@@ -202,7 +202,7 @@ LRESULT CALLBACK StdWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 const char* RegisterFrameworkClass(const char* name, UINT style = CS_DBLCLKS);
 
 // Draws a 1-pixel 3-D frame just inside `rect`.
-void Frame3D(HDC dc, const RECT& rect, TColor top_left, TColor bottom_right);
+void Frame3D(HDC dc, const RECT& rect, TColor topLeft, TColor bottomRight);
 void FillColor(HDC dc, const RECT& rect, TColor color);
 
 }  // namespace tavlox::ui

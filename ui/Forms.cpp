@@ -11,8 +11,8 @@ TApplication* Application = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 
-TForm::TForm(TComponent* owner, std::string window_class)
-    : TWinControl(owner, nullptr), window_class_(std::move(window_class)) {
+TForm::TForm(TComponent* owner, std::string windowClass)
+    : TWinControl(owner, nullptr), windowClass_(std::move(windowClass)) {
   SetVisible(false);
 }
 
@@ -22,8 +22,8 @@ TForm::~TForm() {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  client_width_ = width;
-  client_height_ = height;
+  clientWidth_ = width;
+  clientHeight_ = height;
   RECT r{0, 0, width, height};
   CreateParams params;
   FillCreateParams(params);
@@ -37,11 +37,11 @@ LayoutRect TForm::ClientRectForChildren() const {
     GetClientRect(handle_, &r);
     return {0, 0, r.right, r.bottom};
   }
-  return {0, 0, client_width_, client_height_};
+  return {0, 0, clientWidth_, clientHeight_};
 }
 
 void TForm::FillCreateParams(CreateParams& params) {
-  params.className = RegisterFrameworkClass(window_class_.c_str());
+  params.className = RegisterFrameworkClass(windowClass_.c_str());
   params.exStyle = 0;
   switch (BorderStyle) {
     case TFormBorderStyle::bsSizeable:
@@ -73,11 +73,11 @@ void TForm::CreateWnd() {
   // The window frame of this platform may differ from the computed one: keep the client size.
   RECT client;
   GetClientRect(handle_, &client);
-  if (client.right != client_width_ || client.bottom != client_height_) {
+  if (client.right != clientWidth_ || client.bottom != clientHeight_) {
     RECT w;
     GetWindowRect(handle_, &w);
-    SetBounds(Left(), Top(), (w.right - w.left) + client_width_ - client.right,
-              (w.bottom - w.top) + client_height_ - client.bottom);
+    SetBounds(Left(), Top(), (w.right - w.left) + clientWidth_ - client.right,
+              (w.bottom - w.top) + clientHeight_ - client.bottom);
   }
   Realign();
 }
@@ -102,15 +102,15 @@ void TForm::Place() {
   if (handle_) SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm::Show(int show_command) {
-  bool first = !shown_once_;
-  shown_once_ = true;
+void TForm::Show(int showCommand) {
+  bool first = !shownOnce_;
+  shownOnce_ = true;
   HandleNeeded();
   if (first) Place();
   SetVisibleFlag(true);
-  ShowWindow(handle_, show_command);
+  ShowWindow(handle_, showCommand);
   if (Application) Application->UpdateVisible();
-  if (show_command != SW_SHOWMINNOACTIVE && show_command != SW_MINIMIZE) SetForegroundWindow(handle_);
+  if (showCommand != SW_SHOWMINNOACTIVE && showCommand != SW_MINIMIZE) SetForegroundWindow(handle_);
   UpdateWindow(handle_);
   if (OnShow) {
     // An error in the show handler leaves the window shown.
@@ -154,8 +154,8 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) {
-        client_width_ = LOWORD(lparam);
-        client_height_ = HIWORD(lparam);
+        clientWidth_ = LOWORD(lparam);
+        clientHeight_ = HIWORD(lparam);
         UpdateBoundsFromWindow();
         Realign();
       }
@@ -213,14 +213,14 @@ void TTimer::SetInterval(unsigned ms) {
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
-  on_timer_ = std::move(handler);
+  onTimer_ = std::move(handler);
   Update();
 }
 
 void TTimer::Update() {
   if (running_) KillTimer(window_, 1);
   running_ = false;
-  if (enabled_ && interval_ > 0 && on_timer_) {
+  if (enabled_ && interval_ > 0 && onTimer_) {
     if (!SetTimer(window_, 1, interval_, nullptr)) throw Exception("Not enough timers available");
     running_ = true;
   }
@@ -229,9 +229,9 @@ void TTimer::Update() {
 LRESULT CALLBACK TTimer::TimerWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_TIMER) {
     auto* timer = reinterpret_cast<TTimer*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (timer && timer->on_timer_) {
+    if (timer && timer->onTimer_) {
       try {
-        auto handler = timer->on_timer_;  // the handler may replace itself
+        auto handler = timer->onTimer_;  // the handler may replace itself
         handler(timer);
       } catch (const std::exception& e) {
         if (Application) Application->HandleException(e);
@@ -279,20 +279,18 @@ void TApplication::SetTitle(const std::string& title) {
 }
 
 void TApplication::ShowMainForm() {
-  if (!main_form_) return;
+  if (!mainForm_) return;
   switch (StartupShowCommand) {
-    case SW_SHOWMAXIMIZED:
-      main_form_->Show(SW_SHOWMAXIMIZED);
-      break;
+    case SW_SHOWMAXIMIZED: mainForm_->Show(SW_SHOWMAXIMIZED); break;
     case SW_SHOWMINNOACTIVE:
       // The application is minimised instead of the window being shown; the main form shows
       // when the user restores the application.
-      show_main_on_restore_ = true;
+      showMainOnRestore_ = true;
       Minimize();
       break;
     default:
-      main_form_->Position = TPosition::poScreenCenter;
-      main_form_->Show(SW_SHOWNORMAL);
+      mainForm_->Position = TPosition::poScreenCenter;
+      mainForm_->Show(SW_SHOWNORMAL);
       break;
   }
 }
@@ -323,11 +321,11 @@ void TApplication::Restore() {
 }
 
 void TApplication::ShowPendingMainForm() {
-  if (!show_main_on_restore_ || !main_form_ || IsIconic(handle_)) return;
-  show_main_on_restore_ = false;
-  if (main_form_->Visible()) return;
-  main_form_->Position = TPosition::poScreenCenter;
-  main_form_->Show(SW_SHOWNORMAL);
+  if (!showMainOnRestore_ || !mainForm_ || IsIconic(handle_)) return;
+  showMainOnRestore_ = false;
+  if (mainForm_->Visible()) return;
+  mainForm_->Position = TPosition::poScreenCenter;
+  mainForm_->Show(SW_SHOWNORMAL);
 }
 
 namespace {
@@ -414,7 +412,7 @@ void TApplication::Terminate() {
 
 void TApplication::DestroyForms() {
   DestroyComponents();
-  main_form_ = nullptr;
+  mainForm_ = nullptr;
 }
 
 void TApplication::ShowException(const std::exception& e) {
@@ -432,12 +430,12 @@ void TApplication::HandleUnknownException() {
 }
 
 namespace {
-constexpr UINT WM_APP_FOCUS_TOP = WM_APP + 0x101;  // the application window's deferred focus hand-over
+constexpr UINT kFocusTopMessage = WM_APP + 0x101;  // the application window's deferred focus hand-over
 }  // namespace
 
 LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_CLOSE) {
-    if (Application && Application->main_form_) Application->main_form_->Close();
+    if (Application && Application->mainForm_) Application->mainForm_->Close();
     return 0;
   }
   if (!Application || Application->handle_ != hwnd) return DefWindowProcA(hwnd, msg, wparam, lparam);
@@ -463,9 +461,9 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wparam, LP
       break;
     case WM_SETFOCUS:
       // Passed on once the activation that brought the focus here has finished.
-      PostMessageA(hwnd, WM_APP_FOCUS_TOP, 0, 0);
+      PostMessageA(hwnd, kFocusTopMessage, 0, 0);
       break;
-    case WM_APP_FOCUS_TOP:
+    case kFocusTopMessage:
       if (GetFocus() == hwnd) Application->FocusTopWindow();
       return 0;
   }

@@ -18,16 +18,16 @@ enum class TPosition { poDesigned, poScreenCenter, poDesktopCenter, poOwnerFormC
 enum class TFormBorderStyle { bsSizeable, bsDialog, bsSingle };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
 class TForm : public TWinControl {
  public:
   // `window_class` names the form's window class (the form's class name, e.g. "TF_Main").
-  TForm(TComponent* owner, std::string window_class);
+  TForm(TComponent* owner, std::string windowClass);
   ~TForm() override;
 
-  int ClientWidth() const { return client_width_; }
-  int ClientHeight() const { return client_height_; }
+  int ClientWidth() const { return clientWidth_; }
+  int ClientHeight() const { return clientHeight_; }
   void SetClientSize(int width, int height);
   TPosition Position = TPosition::poDesigned;
   TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
@@ -37,7 +37,7 @@ class TForm : public TWinControl {
   TCloseEvent OnClose;
 
   // Shows the form with the given show command (SW_...), running OnShow once the window exists.
-  void Show(int show_command = SW_SHOWNORMAL);
+  void Show(int showCommand = SW_SHOWNORMAL);
   void Hide();
   void BringToFront();
   // Runs OnClose; unless the action is caNone, hides the form, or ends the application when
@@ -53,9 +53,9 @@ class TForm : public TWinControl {
   void Place();
 
  private:
-  std::string window_class_;
-  int client_width_ = 0, client_height_ = 0;
-  bool shown_once_ = false;
+  std::string windowClass_;
+  int clientWidth_ = 0, clientHeight_ = 0;
+  bool shownOnce_ = false;
 };
 
 class TDataModule : public TComponent {
@@ -82,7 +82,7 @@ class TTimer : public TComponent {
   bool enabled_ = true;
   bool running_ = false;
   unsigned interval_ = 1000;
-  TNotifyEvent on_timer_;
+  TNotifyEvent onTimer_;
 };
 
 class TApplication : public TComponent {
@@ -93,7 +93,7 @@ class TApplication : public TComponent {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
   HWND Handle() const { return handle_; }
-  TForm* MainForm() const { return main_form_; }
+  TForm* MainForm() const { return mainForm_; }
   bool Terminated() const { return terminated_; }
 
   // Creates a window owned by the application; the first form becomes the main form.
@@ -101,7 +101,7 @@ class TApplication : public TComponent {
   void CreateForm(T*& reference) {
     reference = new T(this);  // owned by the application from here on
     if constexpr (std::is_base_of_v<TForm, T>) {
-      if (!main_form_) main_form_ = reference;
+      if (!mainForm_) mainForm_ = reference;
     }
   }
   // Shows the main form with the program's start-up show command.
@@ -129,7 +129,7 @@ class TApplication : public TComponent {
   void HandleUnknownException();
 
   // Sees every message the loop takes before it is dispatched; setting Handled skips it.
-  std::function<void(MSG& Msg, bool& Handled)> OnMessage;
+  std::function<void(MSG& msg, bool& handled)> OnMessage;
 
   // Show command taken from the process's start-up information (tests may override it).
   int StartupShowCommand = SW_SHOWDEFAULT;
@@ -143,9 +143,9 @@ class TApplication : public TComponent {
 
   std::string title_;
   HWND handle_ = nullptr;
-  TForm* main_form_ = nullptr;
+  TForm* mainForm_ = nullptr;
   bool terminated_ = false;
-  bool show_main_on_restore_ = false;  // a minimised start has not shown the main form yet
+  bool showMainOnRestore_ = false;  // a minimised start has not shown the main form yet
 };
 
 // The one application object of the process (set by its constructor).

@@ -15,7 +15,9 @@ class ComPtr {
  public:
   ComPtr() = default;
   ComPtr(std::nullptr_t) {}
-  explicit ComPtr(T* p, bool add_ref = true) : p_(p) { if (p_ && add_ref) p_->AddRef(); }
+  explicit ComPtr(T* p, bool addRef = true) : p_(p) {
+    if (p_ && addRef) p_->AddRef();
+  }
   ComPtr(const ComPtr& o) : p_(o.p_) { if (p_) p_->AddRef(); }
   ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   ~ComPtr() { Reset(); }

@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     std::vector<uint8_t> encoded;
     SkinPicture p = DecodeBmp(in, {}, &encoded);
-    if (in.position() > size || encoded.size() != in.position()) __builtin_trap();
+    if (in.Position() > size || encoded.size() != in.Position()) __builtin_trap();
     // The normalised copy decodes to the same picture.
     SkinPicture q = DecodeBmpBytes(encoded);
-    if (q.width() != p.width() || q.height() != p.height() ||
-        !std::equal(p.pixels().begin(), p.pixels().end(), q.pixels().begin(), q.pixels().end()))
+    if (q.Width() != p.Width() || q.Height() != p.Height() ||
+        !std::equal(p.Pixels().begin(), p.Pixels().end(), q.Pixels().begin(), q.Pixels().end()))
       __builtin_trap();
   } catch (const EInvalidGraphic&) {
   }

@@ -21,12 +21,12 @@ void DrawBorder(HDC dc, const RECT& r, TskSkinBorderStyle style) {
   }
 }
 
-TskSkinControl::TskSkinControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name)
-    : ui::TWinControl(owner, parent), SkinDataName(std::move(skin_data_name)) {}
+TskSkinControl::TskSkinControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName)
+    : ui::TWinControl(owner, parent), SkinDataName(std::move(skinDataName)) {}
 
 void TskSkinControl::Paint(HDC dc, int width, int height) {
   // No skin data is attached yet, so there is never a record: the default look.
-  skin_index_ = -1;
+  skinIndex_ = -1;
   if (DrawDefault) PaintDefault(dc, width, height);
 }
 
@@ -34,12 +34,11 @@ void TskSkinControl::PaintDefault(HDC dc, int width, int height) {
   FillColor(dc, {0, 0, width, height}, ui::clBtnFace);
 }
 
-TskSkinCustomControl::TskSkinCustomControl(ui::TComponent* owner, ui::TWinControl* parent,
-                                           std::string skin_data_name)
-    : TskSkinControl(owner, parent, std::move(skin_data_name)) {}
+TskSkinCustomControl::TskSkinCustomControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName)
+    : TskSkinControl(owner, parent, std::move(skinDataName)) {}
 
-TskSkinPanel::TskSkinPanel(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name)
-    : TskSkinCustomControl(owner, parent, std::move(skin_data_name)) {
+TskSkinPanel::TskSkinPanel(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName)
+    : TskSkinCustomControl(owner, parent, std::move(skinDataName)) {
   SetBounds(0, 0, 150, 150);
 }
 
@@ -79,8 +78,8 @@ TskSkinGroupBox::TskSkinGroupBox(ui::TComponent* owner, ui::TWinControl* parent)
   CaptionMode = true;
 }
 
-TskSkinLabel::TskSkinLabel(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name)
-    : TskSkinCustomControl(owner, parent, std::move(skin_data_name)) {
+TskSkinLabel::TskSkinLabel(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName)
+    : TskSkinCustomControl(owner, parent, std::move(skinDataName)) {
   SetBounds(0, 0, 75, 21);
 }
 

@@ -18,7 +18,7 @@ enum class TskEllipsType { spetNoneEllips, spetEllips };
 
 class TskSkinControl : public ui::TWinControl {
  public:
-  TskSkinControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name);
+  TskSkinControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName);
   bool DrawDefault = true;
   std::string SkinDataName;
   std::string HintTitle;
@@ -26,18 +26,18 @@ class TskSkinControl : public ui::TWinControl {
   int AlphaBlendValue = 200;
   bool UseSkinCursor = false;
   // Index of the control's record in the skin data's control list; -1 = none.
-  int SkinIndex() const { return skin_index_; }
+  int SkinIndex() const { return skinIndex_; }
 
  protected:
   void Paint(HDC dc, int width, int height) override;
   // The look without a record.
   virtual void PaintDefault(HDC dc, int width, int height);
-  int skin_index_ = -1;
+  int skinIndex_ = -1;
 };
 
 class TskSkinCustomControl : public TskSkinControl {
  public:
-  TskSkinCustomControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name);
+  TskSkinCustomControl(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName);
   TFont DefaultFont{"Arial", 14, ui::clWindowText};
   bool UseSkinFont = true;
   int DefaultWidth = 0;
@@ -46,7 +46,7 @@ class TskSkinCustomControl : public TskSkinControl {
 
 class TskSkinPanel : public TskSkinCustomControl {
  public:
-  TskSkinPanel(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name = "panel");
+  TskSkinPanel(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName = "panel");
   TskSkinBorderStyle BorderStyle = TskSkinBorderStyle::bvFrame;
   bool CaptionMode = false;
   int DefaultCaptionHeight = 22;
@@ -69,7 +69,7 @@ class TskSkinGroupBox : public TskSkinPanel {
 
 class TskSkinLabel : public TskSkinCustomControl {
  public:
-  TskSkinLabel(ui::TComponent* owner, ui::TWinControl* parent, std::string skin_data_name = "label");
+  TskSkinLabel(ui::TComponent* owner, ui::TWinControl* parent, std::string skinDataName = "label");
   TskEllipsType EllipsType = TskEllipsType::spetNoneEllips;
   bool UseSkinSize = true;
   bool UseSkinFontColor = true;

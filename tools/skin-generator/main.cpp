@@ -15,7 +15,7 @@ namespace {
 
 struct Rgb {
   int r, g, b;
-  uint32_t value() const { return static_cast<uint32_t>((r << 16) | (g << 8) | b); }
+  uint32_t Value() const { return static_cast<uint32_t>((r << 16) | (g << 8) | b); }
 };
 
 Rgb Mix(Rgb a, Rgb b, int num, int den) {
@@ -38,45 +38,46 @@ constexpr Rgb kClient{244, 247, 252};
 
 class Canvas {
  public:
-  Canvas(int w, int h, Rgb fill = kWhite) : pic_(w, h, 24) { rect(0, 0, w, h, fill); }
-  int width() const { return pic_.width(); }
-  int height() const { return pic_.height(); }
-  void set(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < width() && y < height()) pic_.setPixel(x, y, c.value());
+  Canvas(int w, int h, Rgb fill = kWhite) : pic_(w, h, 24) { Rect(0, 0, w, h, fill); }
+  int Width() const { return pic_.Width(); }
+  int Height() const { return pic_.Height(); }
+  void Set(int x, int y, Rgb c) {
+    if (x >= 0 && y >= 0 && x < Width() && y < Height()) pic_.SetPixel(x, y, c.Value());
   }
-  Rgb get(int x, int y) const {
-    const uint32_t v = pic_.pixel(x, y);
+  Rgb Get(int x, int y) const {
+    const uint32_t v = pic_.Pixel(x, y);
     return {static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
   }
-  void rect(int l, int t, int r, int b, Rgb c) {
+  void Rect(int l, int t, int r, int b, Rgb c) {
     for (int y = t; y < b; ++y)
-      for (int x = l; x < r; ++x) set(x, y, c);
+      for (int x = l; x < r; ++x) Set(x, y, c);
   }
-  void frame(int l, int t, int r, int b, Rgb c) {
-    rect(l, t, r, t + 1, c);
-    rect(l, b - 1, r, b, c);
-    rect(l, t, l + 1, b, c);
-    rect(r - 1, t, r, b, c);
+  void Frame(int l, int t, int r, int b, Rgb c) {
+    Rect(l, t, r, t + 1, c);
+    Rect(l, b - 1, r, b, c);
+    Rect(l, t, l + 1, b, c);
+    Rect(r - 1, t, r, b, c);
   }
   // Vertical gradient from `top` (first row) to `bottom` (last row).
-  void vgradient(int l, int t, int r, int b, Rgb top, Rgb bottom) {
-    for (int y = t; y < b; ++y) rect(l, y, r, y + 1, Mix(top, bottom, y - t, b - t - 1));
+  void VGradient(int l, int t, int r, int b, Rgb top, Rgb bottom) {
+    for (int y = t; y < b; ++y) Rect(l, y, r, y + 1, Mix(top, bottom, y - t, b - t - 1));
   }
-  void hgradient(int l, int t, int r, int b, Rgb left, Rgb right) {
-    for (int x = l; x < r; ++x) rect(x, t, x + 1, b, Mix(left, right, x - l, r - l - 1));
+  void HGradient(int l, int t, int r, int b, Rgb left, Rgb right) {
+    for (int x = l; x < r; ++x) Rect(x, t, x + 1, b, Mix(left, right, x - l, r - l - 1));
   }
   // A rectangle with corners cut round to `radius`: gradient fill and a one-pixel outline.
-  void roundBox(int l, int t, int r, int b, int radius, Rgb outline, Rgb top, Rgb bottom) {
+  void RoundBox(int l, int t, int r, int b, int radius, Rgb outline, Rgb top, Rgb bottom) {
     for (int y = t; y < b; ++y)
       for (int x = l; x < r; ++x) {
-        if (!inside(x - l, y - t, r - l, b - t, radius)) continue;
-        const bool edge = !inside(x - l - 1, y - t, r - l, b - t, radius) || !inside(x - l + 1, y - t, r - l, b - t, radius) ||
-                          !inside(x - l, y - t - 1, r - l, b - t, radius) || !inside(x - l, y - t + 1, r - l, b - t, radius);
-        set(x, y, edge ? outline : Mix(top, bottom, y - t, b - t - 1));
+        if (!Inside(x - l, y - t, r - l, b - t, radius)) continue;
+        const bool edge =
+            !Inside(x - l - 1, y - t, r - l, b - t, radius) || !Inside(x - l + 1, y - t, r - l, b - t, radius) ||
+            !Inside(x - l, y - t - 1, r - l, b - t, radius) || !Inside(x - l, y - t + 1, r - l, b - t, radius);
+        Set(x, y, edge ? outline : Mix(top, bottom, y - t, b - t - 1));
       }
   }
   // Is (x, y) inside a w x h box whose corners are rounded with `radius`?
-  static bool inside(int x, int y, int w, int h, int radius) {
+  static bool Inside(int x, int y, int w, int h, int radius) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     const int cx = x < radius ? radius : (x >= w - radius ? w - radius - 1 : x);
     const int cy = y < radius ? radius : (y >= h - radius ? h - radius - 1 : y);
@@ -85,23 +86,23 @@ class Canvas {
     const int dy = 2 * (y - cy) + (y < cy ? 1 : -1);
     return dx * dx + dy * dy <= 4 * radius * radius;
   }
-  void line(int x0, int y0, int x1, int y1, Rgb c) {  // both ends included
+  void Line(int x0, int y0, int x1, int y1, Rgb c) {  // both ends included
     const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y1 - y0 : y0 - y1;
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx - dy;
     for (;;) {
-      set(x0, y0, c);
+      Set(x0, y0, c);
       if (x0 == x1 && y0 == y1) break;
       const int e2 = 2 * err;
       if (e2 > -dy) { err -= dy; x0 += sx; }
       if (e2 < dx) { err += dx; y0 += sy; }
     }
   }
-  void blit(const Canvas& src, int sl, int st, int sr, int sb, int dx, int dy) {
+  void Blit(const Canvas& src, int sl, int st, int sr, int sb, int dx, int dy) {
     for (int y = st; y < sb; ++y)
-      for (int x = sl; x < sr; ++x) set(dx + x - sl, dy + y - st, src.get(x, y));
+      for (int x = sl; x < sr; ++x) Set(dx + x - sl, dy + y - st, src.Get(x, y));
   }
-  const SkinPicture& picture() const { return pic_; }
+  const SkinPicture& Picture() const { return pic_; }
 
  private:
   SkinPicture pic_;
@@ -111,7 +112,7 @@ std::string g_dir;
 
 void Save(const Canvas& c, const char* name, int bits = 24) {
   std::vector<uint32_t> palette;
-  if (bits == 1) palette = {kBlack.value(), kWhite.value()};
+  if (bits == 1) palette = {kBlack.Value(), kWhite.Value()};
   if (bits == 4 || bits == 8) {
     palette.assign(static_cast<size_t>(1) << bits, 0);
     for (size_t i = 0; i < palette.size(); ++i) {  // a grey ramp; black first, white last
@@ -119,7 +120,7 @@ void Save(const Canvas& c, const char* name, int bits = 24) {
       palette[i] = (v << 16) | (v << 8) | v;
     }
   }
-  WriteFileBytes(g_dir + "/" + name, EncodeBmp(c.picture(), bits, palette));
+  WriteFileBytes(g_dir + "/" + name, EncodeBmp(c.Picture(), bits, palette));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,36 +130,36 @@ constexpr int kMainW = 285, kMainH = 210, kCornerRadius = 6;
 
 bool InsideWindow(int x, int y) {
   // Only the two top corners are rounded; the bottom stays square.
-  return Canvas::inside(x, y, kMainW, kMainH + kCornerRadius + 1, kCornerRadius);
+  return Canvas::Inside(x, y, kMainW, kMainH + kCornerRadius + 1, kCornerRadius);
 }
 
 void MainPicture() {
   Canvas c(kMainW, kMainH, kWhite);
-  c.vgradient(0, 0, kMainW, 28, kCaptionTop, kCaptionBottom);  // caption band
-  c.rect(0, 28, kMainW, 29, kShadow);                          // line under the caption
-  c.rect(0, 29, kMainW, kMainH, kBorder);                      // side and bottom borders
-  c.rect(3, 29, 282, 206, kClient);                            // client area
-  c.rect(2, 29, 3, 206, kShadow);
-  c.rect(282, 29, 283, 206, kShadow);
-  c.rect(2, 206, 283, 207, kShadow);
-  c.rect(1, 1, kMainW - 1, 2, kWhite);  // light line inside the top edge
+  c.VGradient(0, 0, kMainW, 28, kCaptionTop, kCaptionBottom);  // caption band
+  c.Rect(0, 28, kMainW, 29, kShadow);                          // line under the caption
+  c.Rect(0, 29, kMainW, kMainH, kBorder);                      // side and bottom borders
+  c.Rect(3, 29, 282, 206, kClient);                            // client area
+  c.Rect(2, 29, 3, 206, kShadow);
+  c.Rect(282, 29, 283, 206, kShadow);
+  c.Rect(2, 206, 283, 207, kShadow);
+  c.Rect(1, 1, kMainW - 1, 2, kWhite);  // light line inside the top edge
   // Dark outline along the window's edge, following the round corners.
   for (int y = 0; y < kMainH; ++y)
     for (int x = 0; x < kMainW; ++x) {
       if (!InsideWindow(x, y)) {
-        c.set(x, y, kWhite);
+        c.Set(x, y, kWhite);
         continue;
       }
       if (!InsideWindow(x - 1, y) || !InsideWindow(x + 1, y) || !InsideWindow(x, y - 1) || y == kMainH - 1 ||
           x == 0 || x == kMainW - 1)
-        c.set(x, y, kDark);
+        c.Set(x, y, kDark);
     }
   Save(c, "main.bmp");
 
   Canvas m(kMainW, kMainH, kBlack);
   for (int y = 0; y < kMainH; ++y)
     for (int x = 0; x < kMainW; ++x)
-      if (!InsideWindow(x, y)) m.set(x, y, kWhite);
+      if (!InsideWindow(x, y)) m.Set(x, y, kWhite);
   Save(m, "mask.bmp", 8);
 }
 
@@ -173,37 +174,35 @@ void DrawGlyph(Canvas& c, int ox, int oy, Glyph g, Rgb ink) {
   switch (g) {
     case gClose:
       for (int i = 0; i < 8; ++i) {
-        c.rect(ox + 6 + i, oy + 6 + i, ox + 8 + i, oy + 7 + i, ink);
-        c.rect(ox + 13 - i, oy + 6 + i, ox + 15 - i, oy + 7 + i, ink);
+        c.Rect(ox + 6 + i, oy + 6 + i, ox + 8 + i, oy + 7 + i, ink);
+        c.Rect(ox + 13 - i, oy + 6 + i, ox + 15 - i, oy + 7 + i, ink);
       }
       break;
     case gMax:
-      c.frame(ox + 6, oy + 6, ox + 15, oy + 15, ink);
-      c.rect(ox + 6, oy + 7, ox + 15, oy + 8, ink);
+      c.Frame(ox + 6, oy + 6, ox + 15, oy + 15, ink);
+      c.Rect(ox + 6, oy + 7, ox + 15, oy + 8, ink);
       break;
-    case gMin:
-      c.rect(ox + 6, oy + 13, ox + 15, oy + 15, ink);
-      break;
+    case gMin: c.Rect(ox + 6, oy + 13, ox + 15, oy + 15, ink); break;
     case gRollUp:
-      for (int i = 0; i < 5; ++i) c.rect(ox + 10 - i, oy + 8 + i, ox + 11 + i, oy + 9 + i, ink);
+      for (int i = 0; i < 5; ++i) c.Rect(ox + 10 - i, oy + 8 + i, ox + 11 + i, oy + 9 + i, ink);
       break;
     case gRollDown:
-      for (int i = 0; i < 5; ++i) c.rect(ox + 10 - i, oy + 12 - i, ox + 11 + i, oy + 13 - i, ink);
+      for (int i = 0; i < 5; ++i) c.Rect(ox + 10 - i, oy + 12 - i, ox + 11 + i, oy + 13 - i, ink);
       break;
     case gSysMenu:
-      for (int i = 0; i < 3; ++i) c.rect(ox + 6, oy + 7 + 3 * i, ox + 15, oy + 9 + 3 * i, ink);
+      for (int i = 0; i < 3; ++i) c.Rect(ox + 6, oy + 7 + 3 * i, ox + 15, oy + 9 + 3 * i, ink);
       break;
     case gTray:
-      c.rect(ox + 6, oy + 14, ox + 15, oy + 15, ink);
-      c.rect(ox + 11, oy + 9, ox + 15, oy + 13, ink);
+      c.Rect(ox + 6, oy + 14, ox + 15, oy + 15, ink);
+      c.Rect(ox + 11, oy + 9, ox + 15, oy + 13, ink);
       break;
     case gRestoreMax:
     case gRestoreMin:
-      c.frame(ox + 8, oy + 5, ox + 16, oy + 12, ink);
-      c.rect(ox + 8, oy + 6, ox + 16, oy + 7, ink);
-      c.rect(ox + 5, oy + 9, ox + 13, oy + 16, kWhite);
-      c.frame(ox + 5, oy + 9, ox + 13, oy + 16, ink);
-      c.rect(ox + 5, oy + 10, ox + 13, oy + 11, ink);
+      c.Frame(ox + 8, oy + 5, ox + 16, oy + 12, ink);
+      c.Rect(ox + 8, oy + 6, ox + 16, oy + 7, ink);
+      c.Rect(ox + 5, oy + 9, ox + 13, oy + 16, kWhite);
+      c.Frame(ox + 5, oy + 9, ox + 13, oy + 16, ink);
+      c.Rect(ox + 5, oy + 10, ox + 13, oy + 11, ink);
       break;
   }
 }
@@ -211,25 +210,25 @@ void DrawGlyph(Canvas& c, int ox, int oy, Glyph g, Rgb ink) {
 void ButtonCell(Canvas& c, int cell, Glyph g, State s) {
   const int ox = (cell % 3) * 27, oy = (cell / 3) * 22;
   // The cell sits on the caption band at y 5 of the window: continue its gradient.
-  for (int y = 0; y < 21; ++y) c.rect(ox, oy + y, ox + 21, oy + y + 1, Mix(kCaptionTop, kCaptionBottom, y + 5, 27));
+  for (int y = 0; y < 21; ++y) c.Rect(ox, oy + y, ox + 21, oy + y + 1, Mix(kCaptionTop, kCaptionBottom, y + 5, 27));
   const bool close = g == gClose;
   Rgb ink = kText;
   switch (s) {
     case sNormal: break;
     case sHot:
       if (close) {
-        c.roundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{176, 40, 40}, Rgb{236, 96, 88}, Rgb{206, 54, 50});
+        c.RoundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{176, 40, 40}, Rgb{236, 96, 88}, Rgb{206, 54, 50});
         ink = kWhite;
       } else {
-        c.roundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{120, 160, 215}, kWhite, Rgb{206, 226, 250});
+        c.RoundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{120, 160, 215}, kWhite, Rgb{206, 226, 250});
       }
       break;
     case sPressed:
       if (close) {
-        c.roundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{130, 24, 24}, Rgb{176, 40, 40}, Rgb{200, 60, 56});
+        c.RoundBox(ox, oy, ox + 21, oy + 21, 3, Rgb{130, 24, 24}, Rgb{176, 40, 40}, Rgb{200, 60, 56});
         ink = kWhite;
       } else {
-        c.roundBox(ox, oy, ox + 21, oy + 21, 3, kHighlight, Rgb{168, 198, 238}, Rgb{205, 224, 248});
+        c.RoundBox(ox, oy, ox + 21, oy + 21, 3, kHighlight, Rgb{168, 198, 238}, Rgb{205, 224, 248});
         ink = kDark;
       }
       break;
@@ -253,24 +252,24 @@ void ActivePicture() {
 
 void HintWindow() {
   Canvas c(75, 50, kWhite);
-  c.roundBox(0, 0, 75, 50, 4, Rgb{120, 150, 195}, kWhite, Rgb{228, 238, 251});
+  c.RoundBox(0, 0, 75, 50, 4, Rgb{120, 150, 195}, kWhite, Rgb{228, 238, 251});
   Save(c, "hintwindow.bmp");
   Canvas m(75, 50, kWhite);
   for (int y = 0; y < 50; ++y)
     for (int x = 0; x < 75; ++x)
-      if (Canvas::inside(x, y, 75, 50, 4)) m.set(x, y, kBlack);
+      if (Canvas::Inside(x, y, 75, 50, 4)) m.Set(x, y, kBlack);
   Save(m, "hintwindowmask.bmp", 1);
 }
 
 void PopupWindow() {
   Canvas c(93, 55, Rgb{252, 253, 255});
-  c.rect(1, 1, 31, 54, Rgb{234, 241, 251});  // the image column behind the items
-  c.frame(0, 0, 93, 55, Rgb{120, 150, 195});
+  c.Rect(1, 1, 31, 54, Rgb{234, 241, 251});  // the image column behind the items
+  c.Frame(0, 0, 93, 55, Rgb{120, 150, 195});
   Save(c, "pw.bmp");
   Canvas m(93, 55, kBlack);
   for (int y = 0; y < 55; ++y)
     for (int x = 0; x < 93; ++x)
-      if (!Canvas::inside(x, y, 93, 55, 2)) m.set(x, y, kWhite);
+      if (!Canvas::Inside(x, y, 93, 55, 2)) m.Set(x, y, kWhite);
   Save(m, "pwmask.bmp", 4);
 }
 
@@ -281,28 +280,28 @@ void PopupWindow() {
 void MenuItems() {
   const Rgb column{234, 241, 251}, back{252, 253, 255};
   Canvas c(104, 127, back);
-  c.rect(4, 2, 34, 24, column);  // normal item: image column, then plain
-  c.rect(2, 25, 32, 47, column);
-  c.roundBox(2, 25, 91, 47, 3, Rgb{120, 160, 215}, Rgb{236, 244, 254}, Rgb{204, 224, 250});
-  c.rect(6, 51, 36, 54, column);  // divider: column, then a line in the middle row
-  c.rect(36, 52, 89, 53, Rgb{200, 212, 230});
+  c.Rect(4, 2, 34, 24, column);  // normal item: image column, then plain
+  c.Rect(2, 25, 32, 47, column);
+  c.RoundBox(2, 25, 91, 47, 3, Rgb{120, 160, 215}, Rgb{236, 244, 254}, Rgb{204, 224, 250});
+  c.Rect(6, 51, 36, 54, column);  // divider: column, then a line in the middle row
+  c.Rect(36, 52, 89, 53, Rgb{200, 212, 230});
   // Check marks (16 x 16) at 4,60 (normal) and 24,60 (selected); radio marks at 44,60 and 64,60;
   // submenu arrows (8 x 16) at 4,80 and 16,80.
   for (int k = 0; k < 2; ++k) {
     const Rgb ink = k ? kDark : kText;
     const int x = 4 + 20 * k, y = 60;
-    for (int i = 0; i < 3; ++i) c.rect(x + 3 + i, y + 7 + i, x + 5 + i, y + 8 + i, ink);
-    for (int i = 0; i < 6; ++i) c.rect(x + 6 + i, y + 9 - i, x + 8 + i, y + 10 - i, ink);
+    for (int i = 0; i < 3; ++i) c.Rect(x + 3 + i, y + 7 + i, x + 5 + i, y + 8 + i, ink);
+    for (int i = 0; i < 6; ++i) c.Rect(x + 6 + i, y + 9 - i, x + 8 + i, y + 10 - i, ink);
     const int rx = 44 + 20 * k;
     for (int yy = 0; yy < 16; ++yy)
       for (int xx = 0; xx < 16; ++xx)
-        if (Canvas::inside(xx - 5, yy - 5, 6, 6, 3)) c.set(rx + xx, y + yy, ink);
+        if (Canvas::Inside(xx - 5, yy - 5, 6, 6, 3)) c.Set(rx + xx, y + yy, ink);
     const int ax = 4 + 12 * k, ay = 80;
-    for (int i = 0; i < 4; ++i) c.rect(ax + 2 + i, ay + 4 + i, ax + 3 + i, ay + 12 - i, ink);
+    for (int i = 0; i < 4; ++i) c.Rect(ax + 2 + i, ay + 4 + i, ax + 3 + i, ay + 12 - i, ink);
   }
   // Main menu bar item images (unused by the program's windows): normal and hot, 40 x 20.
-  c.rect(4, 100, 44, 120, back);
-  c.roundBox(50, 100, 90, 120, 3, Rgb{120, 160, 215}, kWhite, Rgb{206, 226, 250});
+  c.Rect(4, 100, 44, 120, back);
+  c.RoundBox(50, 100, 90, 120, 3, Rgb{120, 160, 215}, kWhite, Rgb{206, 226, 250});
   Save(c, "menuitems.bmp");
 }
 
@@ -313,34 +312,34 @@ void Controls() {
   const Rgb back{238, 242, 248};
   Canvas c(564, 397, back);
   // A faint grid marks the unused space, so the picture reads as a sheet of parts.
-  for (int y = 0; y < 397; y += 8) c.rect(0, y, 564, y + 1, Rgb{232, 237, 245});
+  for (int y = 0; y < 397; y += 8) c.Rect(0, y, 564, y + 1, Rgb{232, 237, 245});
 
   // panel 141,4,200,56: quiet face with a one-pixel shadow frame and a light inner line.
-  c.rect(141, 4, 200, 56, kClient);
-  c.frame(141, 4, 200, 56, kShadow);
-  c.frame(142, 5, 199, 55, kWhite);
+  c.Rect(141, 4, 200, 56, kClient);
+  c.Frame(141, 4, 200, 56, kShadow);
+  c.Frame(142, 5, 199, 55, kWhite);
 
   // groupbox 352,75,411,122: caption band 1,1,58,14 over a framed body.
-  c.rect(352, 75, 411, 122, kClient);
-  c.vgradient(353, 76, 410, 89, kWhite, Rgb{214, 228, 247});
-  c.rect(353, 89, 410, 90, kShadow);
-  c.frame(352, 75, 411, 122, kShadow);
+  c.Rect(352, 75, 411, 122, kClient);
+  c.VGradient(353, 76, 410, 89, kWhite, Rgb{214, 228, 247});
+  c.Rect(353, 89, 410, 90, kShadow);
+  c.Frame(352, 75, 411, 122, kShadow);
 
   // statusbar 318,153,365,176: a line on top, then a soft gradient.
-  c.vgradient(318, 154, 365, 176, Rgb{236, 243, 252}, Rgb{210, 224, 244});
-  c.rect(318, 153, 365, 154, kShadow);
-  c.rect(318, 154, 365, 155, kWhite);
+  c.VGradient(318, 154, 365, 176, Rgb{236, 243, 252}, Rgb{210, 224, 244});
+  c.Rect(318, 153, 365, 154, kShadow);
+  c.Rect(318, 154, 365, 155, kWhite);
 
   // statuspanel 366,153,404,175: transparent-looking face with a divider at the right.
-  c.vgradient(366, 153, 404, 175, Rgb{236, 243, 252}, Rgb{212, 226, 245});
-  c.rect(400, 156, 401, 172, kShadow);
-  c.rect(401, 156, 402, 172, kWhite);
+  c.VGradient(366, 153, 404, 175, Rgb{236, 243, 252}, Rgb{212, 226, 245});
+  c.Rect(400, 156, 401, 172, kShadow);
+  c.Rect(401, 156, 402, 172, kWhite);
 
   // button 458,272,500,294 (normal), 458,298 (hot), 458,324 (pressed), 503,272 (disabled).
-  c.roundBox(458, 272, 500, 294, 3, Rgb{112, 146, 196}, kWhite, Rgb{218, 231, 248});
-  c.roundBox(458, 298, 500, 320, 3, Rgb{80, 130, 200}, kWhite, Rgb{196, 221, 250});
-  c.roundBox(458, 324, 500, 346, 3, kText, Rgb{186, 208, 238}, Rgb{214, 229, 248});
-  c.roundBox(503, 272, 545, 294, 3, Rgb{190, 198, 210}, Rgb{246, 247, 249}, Rgb{232, 235, 240});
+  c.RoundBox(458, 272, 500, 294, 3, Rgb{112, 146, 196}, kWhite, Rgb{218, 231, 248});
+  c.RoundBox(458, 298, 500, 320, 3, Rgb{80, 130, 200}, kWhite, Rgb{196, 221, 250});
+  c.RoundBox(458, 324, 500, 346, 3, kText, Rgb{186, 208, 238}, Rgb{214, 229, 248});
+  c.RoundBox(503, 272, 545, 294, 3, Rgb{190, 198, 210}, Rgb{246, 247, 249}, Rgb{232, 235, 240});
   Save(c, "controls.bmp");
 }
 
@@ -353,32 +352,32 @@ void Backgrounds() {
   for (int y = 0; y < 178; ++y)
     for (int x = 0; x < 219; ++x) {
       const int band = ((x + y) / 12) % 2;
-      mdi.set(x, y, Mix(Rgb{214, 227, 245}, Rgb{200, 217, 240}, band * (x % 12 + 4), 16));
+      mdi.Set(x, y, Mix(Rgb{214, 227, 245}, Rgb{200, 217, 240}, band * (x % 12 + 4), 16));
     }
   Save(mdi, "mdibg.bmp");
 
   Canvas layer(172, 135, kWhite);
-  layer.roundBox(0, 0, 172, 135, 8, kDark, kCaptionTop, kCaptionBottom);
-  layer.rect(6, 28, 166, 129, kClient);
+  layer.RoundBox(0, 0, 172, 135, 8, kDark, kCaptionTop, kCaptionBottom);
+  layer.Rect(6, 28, 166, 129, kClient);
   Save(layer, "layerframe.bmp");
   Canvas layerMask(172, 135, kWhite);
   for (int y = 0; y < 135; ++y)
     for (int x = 0; x < 172; ++x)
-      if (Canvas::inside(x, y, 172, 135, 8)) layerMask.set(x, y, kBlack);
+      if (Canvas::Inside(x, y, 172, 135, 8)) layerMask.Set(x, y, kBlack);
   Save(layerMask, "layerframemask.bmp");
 
   Canvas ribbon(260, 164, kClient);
-  ribbon.vgradient(0, 0, 260, 24, kCaptionTop, kCaptionBottom);
-  for (int i = 0; i < 4; ++i) ribbon.roundBox(4 + 64 * i, 28, 64 + 64 * i, 160, 4, kShadow, kWhite, kFace);
+  ribbon.VGradient(0, 0, 260, 24, kCaptionTop, kCaptionBottom);
+  for (int i = 0; i < 4; ++i) ribbon.RoundBox(4 + 64 * i, 28, 64 + 64 * i, 160, 4, kShadow, kWhite, kFace);
   Save(ribbon, "ribbon.bmp");
 
   Canvas menu(208, 131, Rgb{252, 253, 255});
-  menu.hgradient(0, 0, 40, 131, kFace, Rgb{240, 245, 253});
-  menu.frame(0, 0, 208, 131, Rgb{120, 150, 195});
+  menu.HGradient(0, 0, 40, 131, kFace, Rgb{240, 245, 253});
+  menu.Frame(0, 0, 208, 131, Rgb{120, 150, 195});
   Save(menu, "appmenu.bmp");
 
   Canvas menuBack(200, 200);
-  menuBack.vgradient(0, 0, 200, 200, kCaptionTop, kFace);
+  menuBack.VGradient(0, 0, 200, 200, kCaptionTop, kFace);
   Save(menuBack, "appmenubg.bmp");
 }
 

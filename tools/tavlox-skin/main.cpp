@@ -24,41 +24,41 @@ namespace {
 class Json {
  public:
   std::string out;
-  void str(std::string_view s) {
-    before();
-    quoted(s);
+  void Str(std::string_view s) {
+    Before();
+    Quoted(s);
   }
-  void num(long long v) {
-    before();
+  void Num(long long v) {
+    Before();
     out += std::to_string(v);
   }
-  void boolean(bool b) {
-    before();
+  void Boolean(bool b) {
+    Before();
     out += b ? "true" : "false";
   }
-  void null() {
-    before();
+  void Null() {
+    Before();
     out += "null";
   }
-  void key(const char* k) {
-    before();
-    quoted(k);
+  void Key(const char* k) {
+    Before();
+    Quoted(k);
     out += ':';
     afterKey_ = true;
   }
-  void open(char c) {
-    before();
+  void Open(char c) {
+    Before();
     out += c;
     first_.push_back(true);
   }
-  void close(char c) {
+  void Close(char c) {
     out += c;
     first_.pop_back();
   }
 
  private:
   // Separates a value from the one before it in the same container.
-  void before() {
+  void Before() {
     if (afterKey_) {
       afterKey_ = false;
       return;
@@ -67,7 +67,7 @@ class Json {
     if (!first_.back()) out += ',';
     first_.back() = false;
   }
-  void quoted(std::string_view s) {
+  void Quoted(std::string_view s) {
     out += '"';
     size_t i = 0;
     while (i < s.size()) {
@@ -110,18 +110,18 @@ class Json {
 };
 
 void PointJson(Json& j, const SkinPoint& p) {
-  j.open('[');
-  j.num(p.x);
-  j.num(p.y);
-  j.close(']');
+  j.Open('[');
+  j.Num(p.x);
+  j.Num(p.y);
+  j.Close(']');
 }
 
 void RectJson(Json& j, const SkinRect& r) {
-  j.open('[');
+  j.Open('[');
   for (int32_t v : {r.left, r.top, r.right, r.bottom}) {
-    j.num(v);
+    j.Num(v);
   }
-  j.close(']');
+  j.Close(']');
 }
 
 std::string Lower(const char* k) {
@@ -135,151 +135,201 @@ std::string Lower(const char* k) {
 class JsonFields final : public FieldVisitor {
  public:
   explicit JsonFields(Json& j) : j_(j) {}
-  void integer(const char* k, int32_t& v, int32_t) override { key(k); j_.num(v); }
-  void pictureIndex(const char* k, int32_t& v) override { key(k); j_.num(v); }
-  void color(const char* k, SkinColor& v) override { key(k); j_.num(v); }
-  void boolean(const char* k, bool& v) override { key(k); j_.boolean(v); }
-  void point(const char* k, SkinPoint& v) override { key(k); PointJson(j_, v); }
-  void rect(const char* k, SkinRect& v) override { key(k); RectJson(j_, v); }
-  void string(const char* k, std::string& v, const char*) override { key(k); j_.str(v); }
-  void fontStyle(const char* k, uint8_t& v) override {
-    key(k);
-    j_.open('[');
+  void Integer(const char* k, int32_t& v, int32_t) override {
+    Key(k);
+    j_.Num(v);
+  }
+  void PictureIndex(const char* k, int32_t& v) override {
+    Key(k);
+    j_.Num(v);
+  }
+  void Color(const char* k, SkinColor& v) override {
+    Key(k);
+    j_.Num(v);
+  }
+  void Boolean(const char* k, bool& v) override {
+    Key(k);
+    j_.Boolean(v);
+  }
+  void Point(const char* k, SkinPoint& v) override {
+    Key(k);
+    PointJson(j_, v);
+  }
+  void Rect(const char* k, SkinRect& v) override {
+    Key(k);
+    RectJson(j_, v);
+  }
+  void String(const char* k, std::string& v, const char*) override {
+    Key(k);
+    j_.Str(v);
+  }
+  void FontStyles(const char* k, uint8_t& v) override {
+    Key(k);
+    j_.Open('[');
     const std::pair<uint8_t, const char*> names[] = {
         {fsBold, "bold"}, {fsItalic, "italic"}, {fsUnderline, "underline"}, {fsStrikeOut, "strikeout"}};
     for (auto& [bit, name] : names)
       if (v & bit) {
-        j_.str(name);
+        j_.Str(name);
       }
-    j_.close(']');
+    j_.Close(']');
   }
-  void alignment(const char* k, SkinAlignment& v) override {
-    key(k);
-    j_.str(v == SkinAlignment::LeftJustify ? "left" : v == SkinAlignment::Center ? "center" : "right");
+  void Word(const char* k, SkinAlignment& v) override {
+    Key(k);
+    j_.Str(v == SkinAlignment::LeftJustify ? "left" : v == SkinAlignment::Center ? "center" : "right");
   }
-  void stretchType(const char* k, StretchType& v) override {
-    key(k);
-    j_.str(v == StretchType::Full ? "full" : v == StretchType::Vert ? "vert" : "horz");
+  void Word(const char* k, StretchType& v) override {
+    Key(k);
+    j_.Str(v == StretchType::Full ? "full" : v == StretchType::Vert ? "vert" : "horz");
   }
-  void morphKind(const char* k, MorphKind& v) override { key(k); j_.num(static_cast<int>(v)); }
-  void inactiveEffect(const char* k, InactiveEffect& v) override { key(k); j_.num(static_cast<int>(v)); }
-  void command(const char* k, SkinCommand& v) override { key(k); j_.num(static_cast<int>(v)); }
-  void framesPlacement(const char* k, FramesPlacement& v) override {
-    key(k);
-    j_.str(v == FramesPlacement::Horizontal ? "horizontal" : "vertical");
+  void Word(const char* k, MorphKind& v) override {
+    Key(k);
+    j_.Num(static_cast<int>(v));
   }
-  void regulatorKind(const char* k, RegulatorKind& v) override {
-    key(k);
-    j_.str(v == RegulatorKind::Round ? "round" : v == RegulatorKind::Horizontal ? "horizontal" : "vertical");
+  void Word(const char* k, InactiveEffect& v) override {
+    Key(k);
+    j_.Num(static_cast<int>(v));
   }
-  void gaugeKind(const char* k, GaugeKind& v) override {
-    key(k);
-    j_.str(v == GaugeKind::Horizontal ? "horizontal" : "vertical");
+  void Word(const char* k, SkinCommand& v) override {
+    Key(k);
+    j_.Num(static_cast<int>(v));
+  }
+  void Word(const char* k, FramesPlacement& v) override {
+    Key(k);
+    j_.Str(v == FramesPlacement::Horizontal ? "horizontal" : "vertical");
+  }
+  void Word(const char* k, RegulatorKind& v) override {
+    Key(k);
+    j_.Str(v == RegulatorKind::Round ? "round" : v == RegulatorKind::Horizontal ? "horizontal" : "vertical");
+  }
+  void Word(const char* k, GaugeKind& v) override {
+    Key(k);
+    j_.Str(v == GaugeKind::Horizontal ? "horizontal" : "vertical");
   }
 
  private:
-  void key(const char* k) {
+  void Key(const char* k) {
     name_ = Lower(k);
-    j_.key(name_.c_str());
+    j_.Key(name_.c_str());
   }
   Json& j_;
   std::string name_;
 };
 
 void RecordJson(Json& j, SkinRecord& r, bool withFields) {
-  j.open('{');
-  j.key("name");
-  j.str(r.name);
-  j.key("class");
-  j.str(r.className());
+  j.Open('{');
+  j.Key("name");
+  j.Str(r.name);
+  j.Key("class");
+  j.Str(r.ClassName());
   if (withFields) {
-    j.key("fields");
-    j.open('{');
+    j.Key("fields");
+    j.Open('{');
     JsonFields f(j);
-    r.visitFields(f);
-    j.close('}');
+    r.VisitFields(f);
+    j.Close('}');
   }
-  j.close('}');
+  j.Close('}');
 }
 
 void PictureJson(Json& j, const SkinPicture& p) {
-  j.open('{');
-  j.key("width"); j.num(p.width());
-  j.key("height"); j.num(p.height());
-  j.key("bits"); j.num(p.bits());
-  j.close('}');
+  j.Open('{');
+  j.Key("width");
+  j.Num(p.Width());
+  j.Key("height");
+  j.Num(p.Height());
+  j.Key("bits");
+  j.Num(p.Bits());
+  j.Close('}');
 }
 
 std::string InfoJson(TskSkinData& d, bool ok, const std::string* error, bool records) {
   const PackageLayout& layout = d.Layout();
   Json j;
-  j.open('{');
-  j.key("ok"); j.boolean(ok);
-  j.key("error");
-  if (error) j.str(*error);
-  else j.null();
-  j.key("version");
-  if (layout.version) j.num(*layout.version);
-  else j.null();
-  j.key("fixed");
-  j.open('{');
+  j.Open('{');
+  j.Key("ok");
+  j.Boolean(ok);
+  j.Key("error");
+  if (error)
+    j.Str(*error);
+  else
+    j.Null();
+  j.Key("version");
+  if (layout.version)
+    j.Num(*layout.version);
+  else
+    j.Null();
+  j.Key("fixed");
+  j.Open('{');
   const char* names[] = {"main", "inactive", "mask", "rollup", "rollupmask"};
   for (int i = 0; i < kFixedPictureCount; ++i) {
-    j.key(names[i]);
+    j.Key(names[i]);
     const SkinPicture& p = d.FixedPictureOf(static_cast<FixedPicture>(i));
-    if (p.empty()) j.null();
+    if (p.Empty())
+      j.Null();
     else PictureJson(j, p);
   }
-  j.close('}');
-  j.key("pictures");
-  j.open('[');
+  j.Close('}');
+  j.Key("pictures");
+  j.Open('[');
   for (const SkinPicture& p : d.ActivePictures()) {
     PictureJson(j, p);
   }
-  j.close(']');
-  j.key("text_offset");
-  if (layout.text) j.num(static_cast<long long>(layout.text->offset));
-  else j.null();
-  j.key("text_length");
-  if (layout.text) j.num(static_cast<long long>(layout.text->length));
-  else j.null();
-  j.key("skin");
-  j.open('{');
-  j.key("name"); j.str(d.SkinName);
-  j.key("author"); j.str(d.SkinAuthor);
-  j.key("email"); j.str(d.AuthorEmail);
-  j.key("url"); j.str(d.AuthorURL);
-  j.key("comments"); j.str(d.SkinComments);
-  j.close('}');
+  j.Close(']');
+  j.Key("text_offset");
+  if (layout.text)
+    j.Num(static_cast<long long>(layout.text->offset));
+  else
+    j.Null();
+  j.Key("text_length");
+  if (layout.text)
+    j.Num(static_cast<long long>(layout.text->length));
+  else
+    j.Null();
+  j.Key("skin");
+  j.Open('{');
+  j.Key("name");
+  j.Str(d.SkinName);
+  j.Key("author");
+  j.Str(d.SkinAuthor);
+  j.Key("email");
+  j.Str(d.AuthorEmail);
+  j.Key("url");
+  j.Str(d.AuthorURL);
+  j.Key("comments");
+  j.Str(d.SkinComments);
+  j.Close('}');
   {
-    j.key("forminfo");
-    j.open('{');
+    j.Key("forminfo");
+    j.Open('{');
     JsonFields f(j);
-    d.FormInfo.visitFields(f);
-    j.close('}');
-    j.key("colors");
-    j.open('{');
-    d.SkinColors.visitFields(f);
-    j.close('}');
+    d.FormInfo.VisitFields(f);
+    j.Close('}');
+    j.Key("colors");
+    j.Open('{');
+    d.SkinColors.VisitFields(f);
+    j.Close('}');
   }
-  j.key("areas");
-  j.open('[');
+  j.Key("areas");
+  j.Open('[');
   for (const TskDataSkinArea& a : d.Areas) {
-    j.open('{');
-    j.key("name"); j.str(a.name);
-    j.key("rect"); RectJson(j, a.rect);
-    j.close('}');
+    j.Open('{');
+    j.Key("name");
+    j.Str(a.name);
+    j.Key("rect");
+    RectJson(j, a.rect);
+    j.Close('}');
   }
-  j.close(']');
-  j.key("objects");
-  j.open('[');
+  j.Close(']');
+  j.Key("objects");
+  j.Open('[');
   for (auto& r : d.ObjectList) RecordJson(j, *r, records);
-  j.close(']');
-  j.key("controls");
-  j.open('[');
+  j.Close(']');
+  j.Key("controls");
+  j.Open('[');
   for (auto& r : d.CtrlList) RecordJson(j, *r, records);
-  j.close(']');
-  j.close('}');
+  j.Close(']');
+  j.Close('}');
   return j.out;
 }
 

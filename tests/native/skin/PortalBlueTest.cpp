@@ -64,12 +64,12 @@ TEST(PortalBlue, PackageLayout) {
   EXPECT_EQ(l.text->offset, 1629973u);
   EXPECT_EQ(l.text->offset + l.text->length, pkg.size());
 
-  EXPECT_EQ(Skin().Picture().width(), 285);
-  EXPECT_EQ(Skin().Picture().height(), 210);
-  EXPECT_EQ(Skin().Picture().bits(), 24);
-  EXPECT_EQ(Skin().Mask().bits(), 8);
-  EXPECT_TRUE(Skin().InActivePicture().empty());
-  EXPECT_TRUE(Skin().RollUpPicture().empty());
+  EXPECT_EQ(Skin().Picture().Width(), 285);
+  EXPECT_EQ(Skin().Picture().Height(), 210);
+  EXPECT_EQ(Skin().Picture().Bits(), 24);
+  EXPECT_EQ(Skin().Mask().Bits(), 8);
+  EXPECT_TRUE(Skin().InActivePicture().Empty());
+  EXPECT_TRUE(Skin().RollUpPicture().Empty());
 
   struct Pic {
     const char* name;
@@ -91,9 +91,9 @@ TEST(PortalBlue, PackageLayout) {
     EXPECT_EQ(Skin().ActivePictureNames[i], table[i].name);
     EXPECT_EQ(l.pictures[i], (PackagePart{offset, table[i].bytes}));
     offset += table[i].bytes;
-    EXPECT_EQ(Skin().ActivePictures()[i].width(), table[i].w);
-    EXPECT_EQ(Skin().ActivePictures()[i].height(), table[i].h);
-    EXPECT_EQ(Skin().ActivePictures()[i].bits(), table[i].bits);
+    EXPECT_EQ(Skin().ActivePictures()[i].Width(), table[i].w);
+    EXPECT_EQ(Skin().ActivePictures()[i].Height(), table[i].h);
+    EXPECT_EQ(Skin().ActivePictures()[i].Bits(), table[i].bits);
   }
   EXPECT_EQ(Skin().SkinName, "Portal_Blue");
   EXPECT_EQ(Skin().PictureName, "main.bmp");
@@ -173,7 +173,7 @@ TEST(PortalBlue, Objects) {
   ASSERT_EQ(Skin().ObjectList.size(), 13u);
   for (size_t i = 0; i < 13; ++i) {
     EXPECT_EQ(Skin().ObjectList[i]->name, names[i]);
-    EXPECT_STREQ(Skin().ObjectList[i]->className(), classes[i]);
+    EXPECT_STREQ(Skin().ObjectList[i]->ClassName(), classes[i]);
     EXPECT_FALSE(Skin().ObjectList[i]->rollup) << names[i];
   }
 
@@ -216,8 +216,8 @@ TEST(PortalBlue, Objects) {
     EXPECT_EQ(r->activeskinrect, Cell(b.firstCell + 1));
     EXPECT_EQ(r->downrect, Cell(b.firstCell + 2));
     EXPECT_EQ(r->inactiveskinrect, Cell(b.firstCell + 3));
-    EXPECT_EQ(r->skinrect.width(), 21);
-    EXPECT_EQ(r->skinrect.height(), 21);
+    EXPECT_EQ(r->skinrect.Width(), 21);
+    EXPECT_EQ(r->skinrect.Height(), 21);
     EXPECT_TRUE(r->morphing);
     EXPECT_EQ(r->restorerect, b.restoreCell < 0 ? SkinRect{} : Cell(b.restoreCell));
     // The four images differ from each other.
@@ -227,7 +227,8 @@ TEST(PortalBlue, Objects) {
         bool differ = false;
         for (int y = 0; y < 21 && !differ; ++y)
           for (int x = 0; x < 21 && !differ; ++x)
-            differ = active->pixel(states[i].left + x, states[i].top + y) != active->pixel(states[j].left + x, states[j].top + y);
+            differ = active->Pixel(states[i].left + x, states[i].top + y) !=
+                     active->Pixel(states[j].left + x, states[j].top + y);
         EXPECT_TRUE(differ) << i << " " << j;
       }
   }
@@ -253,9 +254,9 @@ TEST(PortalBlue, Objects) {
   EXPECT_EQ(menu->unenabledfontcolor, 11842740);
   EXPECT_TRUE(menu->morphing);
   EXPECT_EQ(menu->morphkind, MorphKind::Default);
-  EXPECT_FALSE(menu->checkimagerect.isEmpty());
-  EXPECT_FALSE(menu->radioimagerect.isEmpty());
-  EXPECT_FALSE(menu->arrowimagerect.isEmpty());
+  EXPECT_FALSE(menu->checkimagerect.IsEmpty());
+  EXPECT_FALSE(menu->radioimagerect.IsEmpty());
+  EXPECT_FALSE(menu->arrowimagerect.IsEmpty());
 }
 
 TEST(PortalBlue, Controls) {
@@ -282,7 +283,7 @@ TEST(PortalBlue, Controls) {
     SCOPED_TRACE(c.name);
     auto* r = Control<TskDataSkinCustomControl>(c.name);
     ASSERT_NE(r, nullptr);
-    EXPECT_STREQ(r->className(), c.cls);
+    EXPECT_STREQ(r->ClassName(), c.cls);
     EXPECT_EQ(r->pictureindex, 4);
     EXPECT_EQ(r->maskpictureindex, -1);
     EXPECT_EQ(r->skinrect, c.skinrect);
@@ -297,7 +298,7 @@ TEST(PortalBlue, Controls) {
   EXPECT_EQ(label->fontname, "Arial");
   EXPECT_EQ(label->fontheight, 14);
   EXPECT_EQ(label->fontcolor, 0);
-  EXPECT_TRUE(Control<TskDataSkinPanelControl>("panel")->captionrect.isEmpty());
+  EXPECT_TRUE(Control<TskDataSkinPanelControl>("panel")->captionrect.IsEmpty());
   auto* group = Control<TskDataSkinPanelControl>("groupbox");
   EXPECT_EQ(group->captionrect, (SkinRect{1, 1, 58, 14}));
   EXPECT_EQ(group->alignment, SkinAlignment::Center);
@@ -309,8 +310,8 @@ TEST(PortalBlue, Controls) {
   EXPECT_EQ(button->activeskinrect, (SkinRect{458, 298, 500, 320}));
   EXPECT_EQ(button->downskinrect, (SkinRect{458, 324, 500, 346}));
   EXPECT_EQ(button->disabledskinrect, (SkinRect{503, 272, 545, 294}));
-  EXPECT_TRUE(button->focusedskinrect.isEmpty());
-  EXPECT_TRUE(button->animateskinrect.isEmpty());
+  EXPECT_TRUE(button->focusedskinrect.IsEmpty());
+  EXPECT_TRUE(button->animateskinrect.IsEmpty());
   EXPECT_EQ(button->framecount, 0);
   EXPECT_TRUE(button->morphing);
   EXPECT_EQ(button->morphkind, MorphKind::Default);
@@ -326,7 +327,7 @@ TEST(PortalBlue, Controls) {
 TEST(PortalBlue, MaskCutsOnlyTheTopCorners) {
   const SkinPicture& m = Skin().Mask();
   const SkinRect area = Skin().FormInfo.maskrectarea;
-  auto black = [&](int x, int y) { return (m.pixel(x, y) & 0xFFFFFF) == 0; };
+  auto black = [&](int x, int y) { return (m.Pixel(x, y) & 0xFFFFFF) == 0; };
   for (int y = area.top; y < area.bottom; ++y)
     for (int x = area.left; x < area.right; ++x) ASSERT_TRUE(black(x, y)) << x << "," << y;
   EXPECT_FALSE(black(0, 0));

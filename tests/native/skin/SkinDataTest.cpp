@@ -22,7 +22,7 @@ struct Recorder : SkinDataObserver {
   };
   std::vector<Event> events;
   void SkinNotify(TskSkinData& d, SkinMessage m) override { events.push_back({m, d.Empty(), d.Changing()}); }
-  std::vector<int> messages() const {
+  std::vector<int> Messages() const {
     std::vector<int> out;
     for (auto& e : events) out.push_back(e.message);
     return out;
@@ -45,12 +45,14 @@ const char* kText =
 
 std::vector<uint8_t> PackageOfVersion(int version, const std::string& text = kText) {
   Package p;
-  p.i32(version);
+  p.I32(version);
   for (FixedPicture f : FixedPicturesOfVersion(version)) {
-    if (f == fpInactive) p.u8(1);
-    else p.u8(0).raw(SolidBmp24(2 + f, 3, 0x102030 * (f + 1)));
+    if (f == fpInactive)
+      p.U8(1);
+    else
+      p.U8(0).Raw(SolidBmp24(2 + f, 3, 0x102030 * (f + 1)));
   }
-  p.i32(2).raw(SolidBmp24(4, 4, 0xFF0000)).raw(SolidBmp24(5, 1, 0x00FF00)).text(text);
+  p.I32(2).Raw(SolidBmp24(4, 4, 0xFF0000)).Raw(SolidBmp24(5, 1, 0x00FF00)).Text(text);
   return p.bytes;
 }
 
@@ -64,14 +66,14 @@ TEST(SkinData, LoadsEveryPackageVersion) {
     ASSERT_FALSE(d.Empty());
     EXPECT_FALSE(d.Changing());
     const bool rollUp = version == 1 || version == 2;
-    EXPECT_EQ(d.Picture().width(), 2);
-    EXPECT_EQ(d.Mask().width(), 4);
-    EXPECT_TRUE(d.InActivePicture().empty());
-    EXPECT_EQ(d.RollUpPicture().empty(), !rollUp);
-    EXPECT_EQ(d.RollUpMask().empty(), !rollUp);
+    EXPECT_EQ(d.Picture().Width(), 2);
+    EXPECT_EQ(d.Mask().Width(), 4);
+    EXPECT_TRUE(d.InActivePicture().Empty());
+    EXPECT_EQ(d.RollUpPicture().Empty(), !rollUp);
+    EXPECT_EQ(d.RollUpMask().Empty(), !rollUp);
     ASSERT_EQ(d.ActivePictures().size(), 2u);
-    EXPECT_EQ(d.ActivePicture(0)->pixel(3, 3), 0xFF0000u);
-    EXPECT_EQ(d.ActivePicture(1)->width(), 5);
+    EXPECT_EQ(d.ActivePicture(0)->Pixel(3, 3), 0xFF0000u);
+    EXPECT_EQ(d.ActivePicture(1)->Width(), 5);
     EXPECT_EQ(d.ActivePicture(2), nullptr);
     EXPECT_EQ(d.ActivePicture(-1), nullptr);
     EXPECT_EQ(d.SkinName, "Tiny");
@@ -87,9 +89,9 @@ TEST(SkinData, RecordsListsAndLookups) {
   EXPECT_EQ(d.Areas[0].rect, (SkinRect{1, 2, 3, 4}));
   ASSERT_EQ(d.ObjectList.size(), 2u);
   ASSERT_EQ(d.CtrlList.size(), 2u);
-  EXPECT_STREQ(d.ObjectList[0]->className(), "TskDataSkinCaption");
-  EXPECT_STREQ(d.CtrlList[0]->className(), "TskDataSkinPanelControl");
-  EXPECT_STREQ(d.CtrlList[1]->className(), "TskDataSkinButtonControl");
+  EXPECT_STREQ(d.ObjectList[0]->ClassName(), "TskDataSkinCaption");
+  EXPECT_STREQ(d.CtrlList[0]->ClassName(), "TskDataSkinPanelControl");
+  EXPECT_STREQ(d.CtrlList[1]->ClassName(), "TskDataSkinButtonControl");
 
   EXPECT_EQ(d.FindControlRecord("statusbar"), 0);
   EXPECT_EQ(d.FindControlRecord("Statusbar"), -1);
@@ -155,7 +157,7 @@ TEST(SkinData, FormInfoPostProcessing) {
     SCOPED_TRACE(c.forminfo);
     std::string text = std::string("[PICTURES]\n") + (c.mask ? "mask=m.bmp\n" : "") + "[FORMINFO]\n" + c.forminfo;
     TskSkinData e;
-    e.LoadInflated(Package().i32(0).u8(1).u8(1).i32(0).text(text).bytes);
+    e.LoadInflated(Package().I32(0).U8(1).U8(1).I32(0).Text(text).bytes);
     EXPECT_EQ(e.FormInfo.maskrectarea, c.maskArea);
     EXPECT_EQ(e.FormInfo.lefttoppoint, c.ltp);
     EXPECT_EQ(e.FormInfo.righttoppoint, c.rtp);
@@ -176,7 +178,7 @@ TEST(SkinData, NotificationsInOrder) {
 
   stored.ReadCompressedData(DeflateBytes(PackageOfVersion(3)));
   d.SetCompressedStoredSkin(&stored);
-  ASSERT_EQ(r.messages(), (std::vector<int>{1225, 1226, 1227}));
+  ASSERT_EQ(r.Messages(), (std::vector<int>{1225, 1226, 1227}));
   EXPECT_TRUE(r.events[0].empty && r.events[0].changing);
   EXPECT_TRUE(!r.events[1].empty && r.events[1].changing);
   EXPECT_TRUE(!r.events[2].empty && !r.events[2].changing);
@@ -184,7 +186,7 @@ TEST(SkinData, NotificationsInOrder) {
   r.events.clear();
   d.SetSkinnableForm(false);
   d.SetSkinnableForm(false);
-  EXPECT_EQ(r.messages(), (std::vector<int>{msgSkinnableFormChanged}));
+  EXPECT_EQ(r.Messages(), (std::vector<int>{msgSkinnableFormChanged}));
   d.RemoveObserver(&r);
 }
 
@@ -193,8 +195,9 @@ TEST(SkinData, VersionsOutsideTheTableLeaveTheDataEmpty) {
     TskSkinData d;
     Recorder r;
     d.AddObserver(&r);
-    d.LoadInflated(PackageOfVersion(3).size() ? Package().i32(version).u8(0).text(kText).bytes : std::vector<uint8_t>{});
-    EXPECT_EQ(r.messages(), (std::vector<int>{1225})) << version;
+    d.LoadInflated(PackageOfVersion(3).size() ? Package().I32(version).U8(0).Text(kText).bytes
+                                              : std::vector<uint8_t>{});
+    EXPECT_EQ(r.Messages(), (std::vector<int>{1225})) << version;
     EXPECT_TRUE(d.Empty());
     EXPECT_FALSE(d.Changing());
     EXPECT_EQ(d.FindControlRecord("statusbar"), -1);
@@ -203,9 +206,9 @@ TEST(SkinData, VersionsOutsideTheTableLeaveTheDataEmpty) {
 
 TEST(SkinData, NoPicturesStillBuildsRecords) {
   TskSkinData d;
-  d.LoadInflated(Package().i32(0).u8(1).u8(1).i32(0).text(kText).bytes);
+  d.LoadInflated(Package().I32(0).U8(1).U8(1).I32(0).Text(kText).bytes);
   EXPECT_FALSE(d.Empty());
-  EXPECT_TRUE(d.Picture().empty());
+  EXPECT_TRUE(d.Picture().Empty());
   EXPECT_TRUE(d.ActivePictures().empty());
   EXPECT_EQ(d.CtrlList.size(), 2u);
   // A picture index beyond the package's pictures is no picture.
@@ -240,17 +243,18 @@ TEST(SkinData, FailedLoadsGiveTheirMessages) {
   }
   cases.push_back({"cut in picture", std::vector<uint8_t>(good.begin(), good.begin() + 30), false,
                    "Bitmap image is not valid"});
-  cases.push_back({"cut in count", Package().i32(0).u8(1).u8(1).u8(0).bytes, false, "Stream read error"});
-  cases.push_back({"cut in version", Package().u8(3).bytes, false, "Stream read error"});
-  cases.push_back({"invalid picture", Package().i32(0).u8(0).text("XX not a bitmap at all, not at all").bytes, false,
+  cases.push_back({"cut in count", Package().I32(0).U8(1).U8(1).U8(0).bytes, false, "Stream read error"});
+  cases.push_back({"cut in version", Package().U8(3).bytes, false, "Stream read error"});
+  cases.push_back({"invalid picture", Package().I32(0).U8(0).Text("XX not a bitmap at all, not at all").bytes, false,
                    "Bitmap image is not valid"});
-  cases.push_back({"count beyond data", Package().i32(0).u8(1).u8(1).i32(1000000).bytes, false,
-                   "Bitmap image is not valid"});
-  cases.push_back({"bad rectangle", Package().i32(0).u8(1).u8(1).i32(0).text("[FORMINFO]\nclientrect=1,2,,4\n").bytes,
+  cases.push_back(
+      {"count beyond data", Package().I32(0).U8(1).U8(1).I32(1000000).bytes, false, "Bitmap image is not valid"});
+  cases.push_back({"bad rectangle", Package().I32(0).U8(1).U8(1).I32(0).Text("[FORMINFO]\nclientrect=1,2,,4\n").bytes,
                    false, "'' is not a valid integer value"});
-  cases.push_back({"bad control rectangle",
-                   Package().i32(0).u8(1).u8(1).i32(0).text("[SKINCONTROLS]\ncount=1\n0=p:panel\n[p]\nskinrect=1,2\n").bytes,
-                   false, "'' is not a valid integer value"});
+  cases.push_back(
+      {"bad control rectangle",
+       Package().I32(0).U8(1).U8(1).I32(0).Text("[SKINCONTROLS]\ncount=1\n0=p:panel\n[p]\nskinrect=1,2\n").bytes, false,
+       "'' is not a valid integer value"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TskSkinData d;
@@ -265,7 +269,7 @@ TEST(SkinData, FailedLoadsGiveTheirMessages) {
     }
     EXPECT_TRUE(d.Empty());
     EXPECT_FALSE(d.Changing());
-    EXPECT_EQ(r.messages(), (std::vector<int>{1225}));
+    EXPECT_EQ(r.Messages(), (std::vector<int>{1225}));
     EXPECT_EQ(d.FindObjectRecord("caption"), -1);
   }
   // Bytes after the end of the stream are ignored.
@@ -277,10 +281,10 @@ TEST(SkinData, FailedLoadsGiveTheirMessages) {
 TEST(SkinData, ReloadReplacesEverything) {
   TskSkinData d;
   d.LoadInflated(PackageOfVersion(2));
-  d.LoadInflated(Package().i32(3).u8(1).u8(1).u8(1).i32(0).text("[VERSION]\nskinname=Second\n").bytes);
+  d.LoadInflated(Package().I32(3).U8(1).U8(1).U8(1).I32(0).Text("[VERSION]\nskinname=Second\n").bytes);
   EXPECT_EQ(d.SkinName, "Second");
   EXPECT_TRUE(d.CtrlList.empty());
-  EXPECT_TRUE(d.RollUpPicture().empty());
+  EXPECT_TRUE(d.RollUpPicture().Empty());
   EXPECT_TRUE(d.ActivePictures().empty());
   EXPECT_EQ(d.FormInfo.clientrect, SkinRect{});
 }
@@ -299,9 +303,14 @@ TEST(SkinData, DefaultsBeforeAnyLoad) {
 
 TEST(SkinData, HugeListCountsStayBounded) {
   TskSkinData d;
-  d.LoadInflated(Package().i32(0).u8(1).u8(1).i32(0).text(
-      "[PICTURES]\nactivepicturescount=2000000000\n[SKINCONTROLS]\ncount=2147483647\n"
-      "2000000=far:panel\n0007=padded:panel\n").bytes);
+  d.LoadInflated(Package()
+                     .I32(0)
+                     .U8(1)
+                     .U8(1)
+                     .I32(0)
+                     .Text("[PICTURES]\nactivepicturescount=2000000000\n[SKINCONTROLS]\ncount=2147483647\n"
+                           "2000000=far:panel\n0007=padded:panel\n")
+                     .bytes);
   ASSERT_EQ(d.CtrlList.size(), 1u);
   EXPECT_EQ(d.CtrlList[0]->name, "far");
   EXPECT_EQ(d.ActivePictureNames.size(), 65536u);
@@ -349,7 +358,7 @@ TEST(StoredSkin, ImportSkinFolderBuildsWhatTheLoaderReads) {
     TskSkinData d;
     d.LoadPackage(s);
     EXPECT_EQ(d.Layout().version, version);
-    EXPECT_EQ(d.Picture().pixel(0, 0), 0x112233u);
+    EXPECT_EQ(d.Picture().Pixel(0, 0), 0x112233u);
     EXPECT_EQ(d.ActivePictures().size(), 2u);
     const auto pkg = s.InflateTo();
     const std::string tail(pkg.end() - 18, pkg.end());
@@ -397,9 +406,9 @@ TEST(SkinData, PicturesDecodeIntoSuppliedMemory) {
   });
   d.LoadInflated(PackageOfVersion(3));
   ASSERT_EQ(handedOut.size(), 4u);  // main, mask and two indexed pictures
-  EXPECT_EQ(d.ActivePicture(0)->pixels().data(), handedOut[2].lock()->pixels.data());
-  EXPECT_EQ(d.ActivePicture(0)->pixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(d.ActivePicture(0)->Pixels().data(), handedOut[2].lock()->pixels.data());
+  EXPECT_EQ(d.ActivePicture(0)->Pixel(0, 0), 0xFF0000u);
   // The memory lives as long as the pictures do.
-  d.LoadInflated(Package().i32(0).u8(1).u8(1).i32(0).bytes);
+  d.LoadInflated(Package().I32(0).U8(1).U8(1).I32(0).bytes);
   for (auto& w : handedOut) EXPECT_TRUE(w.expired());
 }

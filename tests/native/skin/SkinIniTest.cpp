@@ -17,17 +17,17 @@ TEST(SkinIni, SyntaxOfLinesSectionsAndKeys) {
       "other=3\n"
       "[Empty]\n"
       "blank=\n");
-  EXPECT_FALSE(ini.value("first", "key"));
-  EXPECT_FALSE(ini.value("first", "skinrect"));
-  EXPECT_EQ(ini.value("FIRST", "OTHER"), "3");
-  EXPECT_EQ(ini.value("empty", "blank"), "");
-  EXPECT_FALSE(ini.value("", "before"));
-  EXPECT_TRUE(ini.hasSection("EMPTY"));
-  EXPECT_FALSE(ini.hasSection("missing"));
+  EXPECT_FALSE(ini.Value("first", "key"));
+  EXPECT_FALSE(ini.Value("first", "skinrect"));
+  EXPECT_EQ(ini.Value("FIRST", "OTHER"), "3");
+  EXPECT_EQ(ini.Value("empty", "blank"), "");
+  EXPECT_FALSE(ini.Value("", "before"));
+  EXPECT_TRUE(ini.HasSection("EMPTY"));
+  EXPECT_FALSE(ini.HasSection("missing"));
 
   const SkinIni caseKeys("[s]\nSkinRect=1,2,3,4\n  Key = value with = sign \n");
   EXPECT_EQ(ReadRect(caseKeys, "S", "skinrect"), (SkinRect{1, 2, 3, 4}));
-  EXPECT_EQ(caseKeys.value("s", "KEY"), "value with = sign");
+  EXPECT_EQ(caseKeys.Value("s", "KEY"), "value with = sign");
 }
 
 TEST(SkinIni, IntegerSyntax) {
@@ -127,7 +127,7 @@ TEST(SkinIni, MalformedPointsAndRectanglesAreErrors) {
   };
   for (const Case& c : cases) {
     SkinIni ini;
-    ini.set("s", "k", c.value);
+    ini.Set("s", "k", c.value);
     try {
       if (c.rect) ReadRect(ini, "s", "k");
       else ReadPoint(ini, "s", "k");
@@ -140,18 +140,18 @@ TEST(SkinIni, MalformedPointsAndRectanglesAreErrors) {
 
 TEST(SkinIni, WriterWordsReadBack) {
   SkinIni ini;
-  for (int i = 0; i < 7; ++i) ini.set("w", "cm" + std::to_string(i), CommandWord(static_cast<SkinCommand>(i)));
+  for (int i = 0; i < 7; ++i) ini.Set("w", "cm" + std::to_string(i), CommandWord(static_cast<SkinCommand>(i)));
   for (int i = 0; i < 7; ++i) EXPECT_EQ(ReadCommand(ini, "w", "cm" + std::to_string(i)), static_cast<SkinCommand>(i));
   for (auto a : {SkinAlignment::LeftJustify, SkinAlignment::RightJustify, SkinAlignment::Center}) {
-    ini.set("w", "al", AlignmentWord(a));
+    ini.Set("w", "al", AlignmentWord(a));
     EXPECT_EQ(ReadAlignment(ini, "w", "al"), a);
   }
   for (auto t : {StretchType::Full, StretchType::Vert, StretchType::Horz}) {
-    ini.set("w", "st", StretchTypeWord(t));
+    ini.Set("w", "st", StretchTypeWord(t));
     EXPECT_EQ(ReadStretchType(ini, "w", "st"), t);
   }
   for (uint8_t s = 0; s < 16; ++s) {
-    ini.set("w", "fs", FontStyleText(s));
+    ini.Set("w", "fs", FontStyleText(s));
     EXPECT_EQ(ReadFontStyle(ini, "w", "fs"), s);
   }
 }

@@ -94,16 +94,16 @@ std::vector<DecodeCase> DecodeCases() {
 TEST(SkinPicture, DecodesEveryLayoutAndConsumesExactlyThePicture) {
   for (const DecodeCase& c : DecodeCases()) {
     SCOPED_TRACE(c.name);
-    std::vector<uint8_t> bytes = c.bmp.bytes();
+    std::vector<uint8_t> bytes = c.bmp.Bytes();
     const size_t pictureSize = bytes.size();
     bytes.insert(bytes.end(), {0xEE, 0xEE, 0xEE});  // what follows must stay unread
     ByteReader in(bytes);
     SkinPicture p = DecodeBmp(in);
-    EXPECT_EQ(in.position(), pictureSize);
-    ASSERT_EQ(p.width(), c.bmp.width);
-    ASSERT_EQ(p.height(), std::abs(c.bmp.height));
-    EXPECT_EQ(p.bits(), c.bmp.bits);
-    std::vector<uint32_t> got(p.pixels().begin(), p.pixels().end());
+    EXPECT_EQ(in.Position(), pictureSize);
+    ASSERT_EQ(p.Width(), c.bmp.width);
+    ASSERT_EQ(p.Height(), std::abs(c.bmp.height));
+    EXPECT_EQ(p.Bits(), c.bmp.bits);
+    std::vector<uint32_t> got(p.Pixels().begin(), p.Pixels().end());
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -111,17 +111,17 @@ TEST(SkinPicture, DecodesEveryLayoutAndConsumesExactlyThePicture) {
 TEST(SkinPicture, ImageSizeFieldDecidesThePixelPart) {
   Bmp b = Make(1, 1, 24, {1, 2, 3, 0, 9, 9, 9, 9});
   b.imageSize = 8;  // larger than the row needs: all of it belongs to the picture
-  auto bytes = b.bytes();
+  auto bytes = b.Bytes();
   bytes.push_back(0x55);
   ByteReader in(bytes);
   DecodeBmp(in);
-  EXPECT_EQ(in.position(), bytes.size() - 1);
+  EXPECT_EQ(in.Position(), bytes.size() - 1);
 }
 
 TEST(SkinPicture, EncodedCopyHasRightHeaderFields) {
   Bmp b = Make(1, 1, 8, {7, 0, 0, 0});
   b.palette.assign(256, 0x010101);
-  auto bytes = b.bytes();
+  auto bytes = b.Bytes();
   ByteReader in(bytes);
   std::vector<uint8_t> encoded;
   DecodeBmp(in, {}, &encoded);
@@ -152,7 +152,7 @@ TEST(SkinPicture, RejectsInvalidPictures) {
   { Bad c{"huge_palette", ok}; c.bmp.colorsUsed = 0x40000000; cases.push_back(c); }
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.name);
-    auto bytes = c.bmp.bytes();
+    auto bytes = c.bmp.Bytes();
     bytes.resize(bytes.size() - c.cut);
     ByteReader in(bytes);
     try {
@@ -163,7 +163,7 @@ TEST(SkinPicture, RejectsInvalidPictures) {
     }
   }
   for (size_t n : {0, 1, 13, 14, 17, 30}) {  // cut inside the headers
-    auto bytes = ok.bytes();
+    auto bytes = ok.Bytes();
     bytes.resize(n);
     ByteReader in(bytes);
     EXPECT_THROW(DecodeBmp(in), EInvalidGraphic) << n;
@@ -174,13 +174,13 @@ TEST(SkinPicture, EncodeRoundTripsEveryDepth) {
   SkinPicture p(5, 3);
   const uint32_t colours[] = {0x000000, 0xFFFFFF};
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) p.setPixel(x, y, colours[(x + y) % 2]);
+    for (int x = 0; x < 5; ++x) p.SetPixel(x, y, colours[(x + y) % 2]);
   for (int bits : {1, 4, 8, 24, 32}) {
     SCOPED_TRACE(bits);
     auto bytes = EncodeBmp(p, bits, colours);
     SkinPicture q = DecodeBmpBytes(bytes);
-    EXPECT_EQ(q.bits(), bits);
-    EXPECT_TRUE(std::equal(p.pixels().begin(), p.pixels().end(), q.pixels().begin(), q.pixels().end()));
+    EXPECT_EQ(q.Bits(), bits);
+    EXPECT_TRUE(std::equal(p.Pixels().begin(), p.Pixels().end(), q.Pixels().begin(), q.Pixels().end()));
   }
   const uint32_t onlyBlack[] = {0x000000};
   EXPECT_THROW(EncodeBmp(p, 8, onlyBlack), EInvalidGraphic);
@@ -195,9 +195,9 @@ TEST(SkinPicture, PixelMemoryCanComeFromOutside) {
     return PixelStorage{external.data(), nullptr};
   };
   Bmp b = Make(3, 2, 24, std::vector<uint8_t>(24, 0x10));
-  auto bytes = b.bytes();
+  auto bytes = b.Bytes();
   SkinPicture p = DecodeBmpBytes(bytes, alloc);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(p.pixels().data(), external.data());
+  EXPECT_EQ(p.Pixels().data(), external.data());
   EXPECT_EQ(external[0], 0x101010u);
 }

@@ -23,31 +23,31 @@ const char* kControlWords[] = {"slider", "bevel", "panel", "expanel", "menubutto
 struct Dump : FieldVisitor {
   std::map<std::string, std::string> v;
   std::vector<std::string> order;
-  void put(const char* k, std::string s) {
+  void Put(const char* k, std::string s) {
     order.push_back(k);
     v[k] = std::move(s);
   }
-  void integer(const char* k, int32_t& x, int32_t) override { put(k, std::to_string(x)); }
-  void pictureIndex(const char* k, int32_t& x) override { put(k, "p" + std::to_string(x)); }
-  void color(const char* k, SkinColor& x) override { put(k, "c" + std::to_string(x)); }
-  void boolean(const char* k, bool& x) override { put(k, x ? "T" : "F"); }
-  void point(const char* k, SkinPoint& x) override { put(k, PointText(x)); }
-  void rect(const char* k, SkinRect& x) override { put(k, RectText(x)); }
-  void string(const char* k, std::string& x, const char*) override { put(k, "'" + x); }
-  void fontStyle(const char* k, uint8_t& x) override { put(k, FontStyleText(x)); }
-  void alignment(const char* k, SkinAlignment& x) override { put(k, AlignmentWord(x)); }
-  void stretchType(const char* k, StretchType& x) override { put(k, StretchTypeWord(x)); }
-  void morphKind(const char* k, MorphKind& x) override { put(k, MorphKindWord(x)); }
-  void inactiveEffect(const char* k, InactiveEffect& x) override { put(k, InactiveEffectWord(x)); }
-  void command(const char* k, SkinCommand& x) override { put(k, CommandWord(x)); }
-  void framesPlacement(const char* k, FramesPlacement& x) override { put(k, FramesPlacementWord(x)); }
-  void regulatorKind(const char* k, RegulatorKind& x) override { put(k, RegulatorKindWord(x)); }
-  void gaugeKind(const char* k, GaugeKind& x) override { put(k, GaugeKindWord(x)); }
+  void Integer(const char* k, int32_t& x, int32_t) override { Put(k, std::to_string(x)); }
+  void PictureIndex(const char* k, int32_t& x) override { Put(k, "p" + std::to_string(x)); }
+  void Color(const char* k, SkinColor& x) override { Put(k, "c" + std::to_string(x)); }
+  void Boolean(const char* k, bool& x) override { Put(k, x ? "T" : "F"); }
+  void Point(const char* k, SkinPoint& x) override { Put(k, PointText(x)); }
+  void Rect(const char* k, SkinRect& x) override { Put(k, RectText(x)); }
+  void String(const char* k, std::string& x, const char*) override { Put(k, "'" + x); }
+  void FontStyles(const char* k, uint8_t& x) override { Put(k, FontStyleText(x)); }
+  void Word(const char* k, SkinAlignment& x) override { Put(k, AlignmentWord(x)); }
+  void Word(const char* k, StretchType& x) override { Put(k, StretchTypeWord(x)); }
+  void Word(const char* k, MorphKind& x) override { Put(k, MorphKindWord(x)); }
+  void Word(const char* k, InactiveEffect& x) override { Put(k, InactiveEffectWord(x)); }
+  void Word(const char* k, SkinCommand& x) override { Put(k, CommandWord(x)); }
+  void Word(const char* k, FramesPlacement& x) override { Put(k, FramesPlacementWord(x)); }
+  void Word(const char* k, RegulatorKind& x) override { Put(k, RegulatorKindWord(x)); }
+  void Word(const char* k, GaugeKind& x) override { Put(k, GaugeKindWord(x)); }
 };
 
 Dump DumpOf(SkinRecord& r) {
   Dump d;
-  r.visitFields(d);
+  r.VisitFields(d);
   return d;
 }
 
@@ -71,16 +71,16 @@ TEST(SkinRecords, EveryTypeWordMakesARecordAndNothingElseDoes) {
     EXPECT_EQ(CreateObjectRecord(w, "n"), nullptr) << w;
     EXPECT_EQ(CreateControlRecord(w, "n"), nullptr) << w;
   }
-  EXPECT_STREQ(CreateControlRecord("panel", "n")->className(), "TskDataSkinPanelControl");
-  EXPECT_STREQ(CreateControlRecord("checklistbox", "n")->className(), "TskDataSkinCheckListBox");
-  EXPECT_STREQ(CreateObjectRecord("framegauge", "n")->className(), "TskDataSkinFrameGaugeObject");
-  EXPECT_STREQ(CreateControlRecord("framegauge", "n")->className(), "TskDataSkinFrameGauge");
+  EXPECT_STREQ(CreateControlRecord("panel", "n")->ClassName(), "TskDataSkinPanelControl");
+  EXPECT_STREQ(CreateControlRecord("checklistbox", "n")->ClassName(), "TskDataSkinCheckListBox");
+  EXPECT_STREQ(CreateObjectRecord("framegauge", "n")->ClassName(), "TskDataSkinFrameGaugeObject");
+  EXPECT_STREQ(CreateControlRecord("framegauge", "n")->ClassName(), "TskDataSkinFrameGauge");
 }
 
 TEST(SkinRecords, FreshRecordsHoldTheDefaultsOfAnEmptySection) {
   const SkinIni empty;
   for (auto& r : AllRecords()) {
-    SCOPED_TRACE(r->className());
+    SCOPED_TRACE(r->ClassName());
     const Dump fresh = DumpOf(*r);
     r->LoadFromIni(empty, "x");
     EXPECT_EQ(DumpOf(*r).v, fresh.v);
@@ -94,7 +94,7 @@ TEST(SkinRecords, FreshRecordsHoldTheDefaultsOfAnEmptySection) {
 
 TEST(SkinRecords, WrittenRecordsReadBackTheSame) {
   for (auto& r : AllRecords()) {
-    SCOPED_TRACE(r->className());
+    SCOPED_TRACE(r->ClassName());
     // Give every key a non-default value through the text.
     SkinIni ini;
     Dump keys = DumpOf(*r);
@@ -104,7 +104,7 @@ TEST(SkinRecords, WrittenRecordsReadBackTheSame) {
       std::string value = std::to_string(n++);
       if (def.find(',') != std::string::npos)
         value = std::count(def.begin(), def.end(), ',') == 1 ? "7,8" : "1,2,3,4";
-      ini.set("x", k, value);
+      ini.Set("x", k, value);
     }
     r->LoadFromIni(ini, "x");
     const Dump loaded = DumpOf(*r);

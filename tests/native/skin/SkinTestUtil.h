@@ -33,7 +33,7 @@ struct Bmp {
   uint16_t type = 0x4D42;
   std::vector<uint8_t> pixels;
 
-  std::vector<uint8_t> bytes() const {
+  std::vector<uint8_t> Bytes() const {
     std::vector<uint8_t> o;
     Put16(o, type);
     Put32(o, fileSizeField);
@@ -85,16 +85,28 @@ inline std::vector<uint8_t> SolidBmp24(int w, int h, uint32_t rgb) {
       b.pixels[y * stride + 3 * x + 1] = static_cast<uint8_t>(rgb >> 8);
       b.pixels[y * stride + 3 * x + 2] = static_cast<uint8_t>(rgb >> 16);
     }
-  return b.bytes();
+  return b.Bytes();
 }
 
 // Package builder: version, then what the caller appends.
 struct Package {
   std::vector<uint8_t> bytes;
-  Package& i32(int32_t v) { Put32(bytes, static_cast<uint32_t>(v)); return *this; }
-  Package& u8(uint8_t v) { bytes.push_back(v); return *this; }
-  Package& raw(const std::vector<uint8_t>& b) { bytes.insert(bytes.end(), b.begin(), b.end()); return *this; }
-  Package& text(const std::string& t) { bytes.insert(bytes.end(), t.begin(), t.end()); return *this; }
+  Package& I32(int32_t v) {
+    Put32(bytes, static_cast<uint32_t>(v));
+    return *this;
+  }
+  Package& U8(uint8_t v) {
+    bytes.push_back(v);
+    return *this;
+  }
+  Package& Raw(const std::vector<uint8_t>& b) {
+    bytes.insert(bytes.end(), b.begin(), b.end());
+    return *this;
+  }
+  Package& Text(const std::string& t) {
+    bytes.insert(bytes.end(), t.begin(), t.end());
+    return *this;
+  }
 };
 
 }  // namespace skintest

@@ -43,8 +43,8 @@ const Node* Find(const Node& node, const std::string& name) {
 }
 
 // The main window's controls in the order of its form definition, with their design bounds.
-Node MainWindow(int client_width, int client_height) {
-  Node window{"window", TAlign::alNone, {0, 0, client_width, client_height}};
+Node MainWindow(int clientWidth, int clientHeight) {
+  Node window{"window", TAlign::alNone, {0, 0, clientWidth, clientHeight}};
   Node bar{"skstatusbar1", TAlign::alBottom, {0, 553, 966, 21}};
   bar.children = {{"skstatuspanel1", TAlign::alLeft, {0, 0, 120, 21}},
                   {"skstatuspanel2", TAlign::alLeft, {120, 0, 153, 21}},

@@ -40,9 +40,9 @@ class LoopbackServer {
     if (thread_.joinable()) thread_.join();
     WSACleanup();
   }
-  bool ok() const { return listener_ != INVALID_SOCKET; }
-  unsigned short port() const { return port_; }
-  std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+  bool Ok() const { return listener_ != INVALID_SOCKET; }
+  unsigned short Port() const { return port_; }
+  std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
   // Request lines seen so far ("GET /path HTTP/1.1").
   std::vector<std::string> Requests() {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -38,7 +38,7 @@ class Shell : public ::testing::Test {
   }
   // Shows the main window against the test's server and waits for the four pages.
   void ShowAgainst(LoopbackServer& server) {
-    F_Main->ContentHost = server.host();
+    F_Main->ContentHost = server.Host();
     F_Main->Show();
     ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() >= 4; }, 15000))
         << "requests seen: " << server.Requests().size();
@@ -55,11 +55,11 @@ TEST_F(Shell, WindowsCreatedInOrderAndFourPagesRequested) {
   EXPECT_FALSE(F_downqvod->tmr1->Running());
 
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   for (const char* path : {"/left2/menu.htm", "/box/google.html", "/box/text.html", "/box/"})
     EXPECT_EQ(server.CountPath(path), 1u) << path;
-  EXPECT_EQ(BoxUrl, "http://" + server.host() + "/box/");
+  EXPECT_EQ(BoxUrl, "http://" + server.Host() + "/box/");
   // Only the main window is visible.
   EXPECT_TRUE(IsWindowVisible(F_Main->WindowHandle()));
   for (ui::TForm* f : std::initializer_list<ui::TForm*>{AboutBox, F_downqvod, F_Setting})
@@ -78,7 +78,7 @@ RECT BoundsInParent(HWND h) {
 
 TEST_F(Shell, MainWindowLayoutAtDesignedAndResizedSize) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   RECT client;
   GetClientRect(F_Main->WindowHandle(), &client);
@@ -114,18 +114,18 @@ TEST_F(Shell, MainWindowLayoutAtDesignedAndResizedSize) {
 
 TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   // Watch both panes: what the main pane is sent to, and what the menu pane decides.
-  std::vector<std::wstring> main_pane;
+  std::vector<std::wstring> mainPane;
   F_Main->extwb1->OnBeforeNavigate2 = [&](ui::TObject*, IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*,
-                                          VARIANT*, VARIANT_BOOL*) { main_pane.push_back(url->bstrVal); };
-  std::vector<VARIANT_BOOL> menu_cancel;
+                                          VARIANT*, VARIANT_BOOL*) { mainPane.push_back(url->bstrVal); };
+  std::vector<VARIANT_BOOL> menuCancel;
   auto original = F_Main->wb1->OnBeforeNavigate2;
   F_Main->wb1->OnBeforeNavigate2 = [&](ui::TObject* s, IDispatch* d, VARIANT* u, VARIANT* f, VARIANT* t, VARIANT* p,
                                        VARIANT* h, VARIANT_BOOL* c) {
     original(s, d, u, f, t, p, h, c);
-    menu_cancel.push_back(*c);
+    menuCancel.push_back(*c);
   };
   struct Case {
     std::string path;
@@ -134,23 +134,23 @@ TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
   const Case cases[] = {{"/mini.php?id=42", true}, {"/Mini.php?id=7", false}, {"/play.htm?next=mini.php", true},
                         {"/box/other.htm", false}};
   for (const Case& c : cases) {
-    main_pane.clear();
-    menu_cancel.clear();
-    std::wstring url = ui::AnsiToWide("http://" + server.host() + c.path);
+    mainPane.clear();
+    menuCancel.clear();
+    std::wstring url = ui::AnsiToWide("http://" + server.Host() + c.path);
     size_t before = server.CountPath(c.path);
     F_Main->wb1->Navigate(url);
     ASSERT_TRUE(PumpUntil([&] { return server.CountPath(c.path) > before; }, 10000)) << c.path;
     PumpUntil([] { return false; }, 300);  // a second request would show up here
     EXPECT_EQ(server.CountPath(c.path), before + 1) << c.path << ": exactly one pane fetches it";
-    ASSERT_EQ(menu_cancel.size(), 1u) << c.path;
-    EXPECT_EQ(menu_cancel[0], c.to_main ? VARIANT_TRUE : VARIANT_FALSE) << c.path;
-    EXPECT_EQ(main_pane, c.to_main ? std::vector<std::wstring>{url} : std::vector<std::wstring>{}) << c.path;
+    ASSERT_EQ(menuCancel.size(), 1u) << c.path;
+    EXPECT_EQ(menuCancel[0], c.to_main ? VARIANT_TRUE : VARIANT_FALSE) << c.path;
+    EXPECT_EQ(mainPane, c.to_main ? std::vector<std::wstring>{url} : std::vector<std::wstring>{}) << c.path;
   }
 }
 
 TEST_F(Shell, SidePanelBarDrags) {
   LoopbackServer server;
-  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   HWND bar = F_Main->sizepnl1->WindowHandle();
   auto mouse = [&](UINT msg, int x) { SendMessageA(bar, msg, msg == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, 100)); };
@@ -285,7 +285,7 @@ TEST(Program, StartsRequestsItsPagesAndEndsWithExitCode0WhenClosed) {
     return main != nullptr;
   };
   EXPECT_TRUE(PumpUntil(find, 20000));
-  if (server.ok()) {
+  if (server.Ok()) {
     EXPECT_TRUE(PumpUntil([&] { return server.Requests().size() >= 4; }, 20000));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("start to the fourth page request: %.2f s\n", seconds);

@@ -24,8 +24,8 @@ using tavlox::testing::PumpUntil;
 TControlDescriptor& FakeDescriptor() {
   static TControlDescriptor d = [] {
     TControlDescriptor copy = TWebBrowser::ClassDescriptor();
-    copy.ClassID = tavlox::testing::kFakeControlClassID;
-    copy.InstanceCount = 0;
+    copy.classId = tavlox::testing::kFakeControlClassID;
+    copy.instanceCount = 0;
     return copy;
   }();
   return d;
@@ -73,15 +73,15 @@ class BrowserHost : public ::testing::Test {
 };
 
 TEST_F(BrowserHost, ConstructionSizesToTheControlAndCountsInstances) {
-  int before = FakeDescriptor().InstanceCount;
+  int before = FakeDescriptor().instanceCount;
   auto* pane = new FakeBrowser(form_, form_);
-  EXPECT_EQ(FakeDescriptor().InstanceCount, before + 1);
+  EXPECT_EQ(FakeDescriptor().instanceCount, before + 1);
   // 2 x 1 inches at the screen's pixels per inch.
   EXPECT_EQ(pane->Width(), MulDiv(2 * 2540, TOleControl::PixelsPerInchX(), 2540));
   EXPECT_EQ(pane->Height(), MulDiv(2540, TOleControl::PixelsPerInchY(), 2540));
   EXPECT_FALSE(pane->IsUp());
   delete pane;
-  EXPECT_EQ(FakeDescriptor().InstanceCount, before);
+  EXPECT_EQ(FakeDescriptor().instanceCount, before);
 }
 
 TEST_F(BrowserHost, BringUpWithInitNewOrTheStoredStateOnce) {
@@ -130,16 +130,16 @@ TEST_F(BrowserHost, InPlaceActivationAdoptsTheControlWindow) {
   auto* pane = NewPane(10, 20, 200, 100);
   form_->Show();
   ASSERT_TRUE(pane->InPlaceActive());
-  HWND control_window = FakeLog().window;
-  ASSERT_NE(control_window, nullptr);
-  EXPECT_EQ(pane->WindowHandle(), control_window);
-  EXPECT_EQ(GetParent(control_window), form_->WindowHandle());
+  HWND controlWindow = FakeLog().window;
+  ASSERT_NE(controlWindow, nullptr);
+  EXPECT_EQ(pane->WindowHandle(), controlWindow);
+  EXPECT_EQ(GetParent(controlWindow), form_->WindowHandle());
   // Reflected notifications reach the control 0x9C00 lower; others unchanged.
   FakeLog().window_messages.clear();
-  SendMessageA(control_window, 0xBC00 + WM_COMMAND, 0, 0);
-  SendMessageA(control_window, 0xBFFF, 0, 0);
-  SendMessageA(control_window, 0xC000, 0, 0);
-  SendMessageA(control_window, WM_USER + 5, 0, 0);
+  SendMessageA(controlWindow, 0xBC00 + WM_COMMAND, 0, 0);
+  SendMessageA(controlWindow, 0xBFFF, 0, 0);
+  SendMessageA(controlWindow, 0xC000, 0, 0);
+  SendMessageA(controlWindow, WM_USER + 5, 0, 0);
   EXPECT_EQ(FakeLog().window_messages, (std::vector<UINT>{0x2111, 0xBFFF - 0x9C00, 0xC000, WM_USER + 5}));
 }
 
@@ -280,10 +280,10 @@ TEST_F(BrowserHost, WindowContextAndFrame) {
   ASSERT_EQ(site->GetWindowContext(&frame, &doc, &pos, &clip, &info), S_OK);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(doc, nullptr);
-  RECT want_pos{pane->Left(), pane->Top(), pane->Left() + pane->Width(), pane->Top() + pane->Height()};
-  EXPECT_TRUE(EqualRect(&pos, &want_pos));
-  RECT want_clip{0, 0, 32767, 32767};
-  EXPECT_TRUE(EqualRect(&clip, &want_clip));
+  RECT wantPos{pane->Left(), pane->Top(), pane->Left() + pane->Width(), pane->Top() + pane->Height()};
+  EXPECT_TRUE(EqualRect(&pos, &wantPos));
+  RECT wantClip{0, 0, 32767, 32767};
+  EXPECT_TRUE(EqualRect(&clip, &wantClip));
   EXPECT_FALSE(info.fMDIApp);
   EXPECT_EQ(info.hwndFrame, form_->WindowHandle());
   EXPECT_EQ(info.haccel, nullptr);
@@ -303,7 +303,7 @@ TEST_F(BrowserHost, WindowContextAndFrame) {
   IOleContainer* container = reinterpret_cast<IOleContainer*>(1);
   IDispatch* extended = reinterpret_cast<IDispatch*>(1);
   auto client = Site<IOleClientSite>(pane, IID_IOleClientSite);
-  auto control_site = Site<IOleControlSite>(pane, IID_IOleControlSite);
+  auto controlSite = Site<IOleControlSite>(pane, IID_IOleControlSite);
   MSG msg{};
   const Call calls[] = {
       {"GetBorder", frame->GetBorder(&border), INPLACE_E_NOTOOLSPACE},
@@ -327,12 +327,12 @@ TEST_F(BrowserHost, WindowContextAndFrame) {
       {"GetContainer", client->GetContainer(&container), E_NOINTERFACE},
       {"OnShowWindow", client->OnShowWindow(TRUE), S_OK},
       {"ShowObject", client->ShowObject(), S_OK},
-      {"OnControlInfoChanged", control_site->OnControlInfoChanged(), E_NOTIMPL},
-      {"LockInPlaceActive", control_site->LockInPlaceActive(TRUE), E_NOTIMPL},
-      {"GetExtendedControl", control_site->GetExtendedControl(&extended), E_NOTIMPL},
-      {"ControlSite TranslateAccelerator", control_site->TranslateAccelerator(&msg, 0), E_NOTIMPL},
-      {"OnFocus", control_site->OnFocus(TRUE), E_NOTIMPL},
-      {"ShowPropertyFrame", control_site->ShowPropertyFrame(), E_NOTIMPL},
+      {"OnControlInfoChanged", controlSite->OnControlInfoChanged(), E_NOTIMPL},
+      {"LockInPlaceActive", controlSite->LockInPlaceActive(TRUE), E_NOTIMPL},
+      {"GetExtendedControl", controlSite->GetExtendedControl(&extended), E_NOTIMPL},
+      {"ControlSite TranslateAccelerator", controlSite->TranslateAccelerator(&msg, 0), E_NOTIMPL},
+      {"OnFocus", controlSite->OnFocus(TRUE), E_NOTIMPL},
+      {"ShowPropertyFrame", controlSite->ShowPropertyFrame(), E_NOTIMPL},
   };
   for (const Call& c : calls) EXPECT_EQ(c.got, c.want) << c.what;
   EXPECT_EQ(moniker, nullptr);
@@ -411,23 +411,23 @@ TEST_F(BrowserHost, EventSinkDispatchRules) {
   for (DISPID id : {9999, DISPID_STATUSTEXTCHANGE, DISPID_BEFORENAVIGATE2, DISPID_NAVIGATEERROR, -600})
     EXPECT_EQ(sink->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), S_OK) << id;
 
-  std::wstring seen_url;
+  std::wstring seenUrl;
   pane->OnBeforeNavigate2 = [&](ui::TObject* sender, IDispatch*, VARIANT* url, VARIANT*, VARIANT*, VARIANT*,
                                 VARIANT*, VARIANT_BOOL* cancel) {
     EXPECT_EQ(sender, pane);
-    seen_url = url->bstrVal;
+    seenUrl = url->bstrVal;
     *cancel = VARIANT_TRUE;  // written straight into the caller's storage
   };
   BeforeNavigateArgs a(L"http://h/mini.php?x=1");
   EXPECT_EQ(sink->Invoke(DISPID_BEFORENAVIGATE2, IID_NULL, 0, DISPATCH_METHOD, &a.params, nullptr, nullptr, nullptr),
             S_OK);
-  EXPECT_EQ(seen_url, L"http://h/mini.php?x=1");
+  EXPECT_EQ(seenUrl, L"http://h/mini.php?x=1");
   EXPECT_EQ(a.cancel, VARIANT_TRUE);
 
-  long progress = 0, progress_max = 0;
+  long progress = 0, progressMax = 0;
   pane->OnProgressChange = [&](ui::TObject*, long p, long m) {
     progress = p;
-    progress_max = m;
+    progressMax = m;
   };
   VARIANT pa[2];
   pa[1].vt = VT_I4;
@@ -437,7 +437,7 @@ TEST_F(BrowserHost, EventSinkDispatchRules) {
   DISPPARAMS pp{pa, nullptr, 2, 0};
   EXPECT_EQ(sink->Invoke(DISPID_PROGRESSCHANGE, IID_NULL, 0, DISPATCH_METHOD, &pp, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ(progress, 30);
-  EXPECT_EQ(progress_max, 100);
+  EXPECT_EQ(progressMax, 100);
 
   // The sink answers its own interfaces.
   const IID kEvents = {0x34A715A0, 0x6587, 0x11D0, {0x92, 0x4A, 0x00, 0x20, 0xAF, 0xC7, 0xAC, 0x4D}};

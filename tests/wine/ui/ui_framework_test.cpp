@@ -68,15 +68,15 @@ TEST(StandardErrorBox, HandlerErrorInsideAWindowMessage) {
 TEST(StartupErrorBox, TextAndCaption) {
   DialogWatcher watcher;
   const void* address = reinterpret_cast<const void*>(0x401234);
-  char expected_address[32];
-  std::snprintf(expected_address, sizeof expected_address, "%p", address);
+  char expectedAddress[32];
+  std::snprintf(expectedAddress, sizeof expectedAddress, "%p", address);
   ShowStartupError(EOleSysError("Library not registered", 0x8002801D), address);
   ShowStartupError(Exception("ends."), address);
   auto seen = watcher.Seen();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].caption, "Application Error");
   // The box's text control shows the text without its final line break.
-  std::string head = std::string("Exception EOleSysError in module ui_framework_test.exe at ") + expected_address + ".";
+  std::string head = std::string("Exception EOleSysError in module ui_framework_test.exe at ") + expectedAddress + ".";
   EXPECT_EQ(seen[0].text.substr(0, head.size()), head);
   EXPECT_NE(seen[0].text.find("Library not registered."), std::string::npos);
   EXPECT_NE(seen[1].text.find("\r\nends."), std::string::npos) << seen[1].text;
