@@ -197,17 +197,17 @@ void SkinFrameModel::ComputeGeometry() {
   }
   const TskDataSkinFormInfo& fi = data_->FormInfo;
   const SkinPicture& pic = data_->Picture();
-  const int dx = w - pic.width(), dy = h - pic.height();
+  const int dx = w - pic.Width(), dy = h - pic.Height();
   g.leftTop = fi.lefttoppoint;
   g.rightTop = {fi.righttoppoint.x + dx, fi.righttoppoint.y};
   g.leftBottom = {fi.leftbottompoint.x, fi.leftbottompoint.y + dy};
   g.rightBottom = {fi.rightbottompoint.x + dx, fi.rightbottompoint.y + dy};
   g.clientRect = {fi.clientrect.left, fi.clientrect.top, fi.clientrect.right + dx, fi.clientrect.bottom + dy};
-  g.captionRect = fi.captionrect.isEmpty()
+  g.captionRect = fi.captionrect.IsEmpty()
                       ? SkinRect{}
                       : SkinRect{fi.captionrect.left, fi.captionrect.top, fi.captionrect.right + dx, fi.captionrect.bottom};
   g.buttonsRect = fi.buttonsrect;
-  if (!fi.buttonsrect.isEmpty() && fi.buttonsrect.left > pic.width() / 2) g.buttonsRect = OffsetRect(fi.buttonsrect, dx, 0);
+  if (!fi.buttonsrect.IsEmpty() && fi.buttonsrect.left > pic.Width() / 2) g.buttonsRect = OffsetRect(fi.buttonsrect, dx, 0);
   g.maskArea = {fi.maskrectarea.left, fi.maskrectarea.top, fi.maskrectarea.right + dx, fi.maskrectarea.bottom + dy};
   g.hitLeftTop = fi.hittestlefttoppoint;
   g.hitRightTop = {fi.hittestrighttoppoint.x + dx, fi.hittestrighttoppoint.y};
@@ -217,7 +217,7 @@ void SkinFrameModel::ComputeGeometry() {
 
 SkinRect SkinFrameModel::PlaceRect(const SkinRect& r) const {
   const TskDataSkinFormInfo& fi = data_->FormInfo;
-  const int picW = data_->Picture().width(), picH = data_->Picture().height();
+  const int picW = data_->Picture().Width(), picH = data_->Picture().Height();
   const int dx = geometry_.width - picW, dy = geometry_.height - picH;
   const SkinRect tl{0, 0, fi.lefttoppoint.x, fi.lefttoppoint.y};
   const SkinRect tr{fi.righttoppoint.x, 0, picW, fi.righttoppoint.y};
@@ -247,13 +247,13 @@ SkinRect SkinFrameModel::PlaceRect(const SkinRect& r) const {
 void SkinFrameModel::LayoutButtons() {
   const FrameGeometry& g = geometry_;
   const int caption = CaptionIndex();
-  const SkinRect area = !g.buttonsRect.isEmpty() ? g.buttonsRect : g.captionRect;
-  if (area.isEmpty()) return;
+  const SkinRect area = !g.buttonsRect.IsEmpty() ? g.buttonsRect : g.captionRect;
+  if (area.IsEmpty()) return;
   const bool inLeft = data_->FormInfo.buttonsinleft;
   const int offset = data_->FormInfo.buttonsoffset;
   int x = inLeft ? area.left : area.right;
   auto place = [&](FrameObject& o) {
-    const int w = o.record->skinrect.width(), h = o.record->skinrect.height();
+    const int w = o.record->skinrect.Width(), h = o.record->skinrect.Height();
     if (inLeft) {
       o.rect = {x, area.top, x + w, area.top + h};
       x += w + offset;
@@ -272,15 +272,15 @@ void SkinFrameModel::LayoutButtons() {
   }
   for (FrameObject& o : objects_)
     if (laidOut(o, SkinCommand::Default)) place(o);
-  if (g.buttonsRect.isEmpty() && caption >= 0) {
+  if (g.buttonsRect.IsEmpty() && caption >= 0) {
     if (inLeft) objects_[caption].rect.left = x - offset;
     else objects_[caption].rect.right = x + offset;
   }
   for (FrameObject& o : objects_) {
     if (!laidOut(o, SkinCommand::SysMenu)) continue;
-    const int w = o.showsIcon ? config_.smallIcon.x : o.record->skinrect.width();
-    const int h = o.showsIcon ? config_.smallIcon.y : o.record->skinrect.height();
-    const int top = g.captionRect.top + g.captionRect.height() / 2 - h / 2;
+    const int w = o.showsIcon ? config_.smallIcon.x : o.record->skinrect.Width();
+    const int h = o.showsIcon ? config_.smallIcon.y : o.record->skinrect.Height();
+    const int top = g.captionRect.top + g.captionRect.Height() / 2 - h / 2;
     o.rect = {g.captionRect.left, top, g.captionRect.left + w, top + h};
     if (caption >= 0) objects_[caption].rect.left = o.rect.right;
     break;
@@ -327,10 +327,10 @@ int SkinFrameModel::CaptionIndex() const {
 FrameInsets SkinFrameModel::Insets() const {
   if (!Skinned()) return {kDefaultBorder, kDefaultBorder + DefaultCaptionHeight(), kDefaultBorder, kDefaultBorder};
   const SkinRect& ct = data_->FormInfo.clientrect;
-  return {ct.left, ct.top, data_->Picture().width() - ct.right, data_->Picture().height() - ct.bottom};
+  return {ct.left, ct.top, data_->Picture().Width() - ct.right, data_->Picture().Height() - ct.bottom};
 }
 
-bool SkinFrameModel::HasShapedRegion() const { return Skinned() && !data_->Mask().empty(); }
+bool SkinFrameModel::HasShapedRegion() const { return Skinned() && !data_->Mask().Empty(); }
 
 int SkinFrameModel::ObjectAt(SkinPoint p) const {
   for (size_t i = 0; i < objects_.size(); ++i)
@@ -406,10 +406,10 @@ SkinPoint SkinFrameModel::MinTrackSize() const {
   }
   const SkinPicture& pic = data_->Picture();
   const TskDataSkinFormInfo& fi = data_->FormInfo;
-  int w = pic.width();
-  if (config_.minWidth > pic.width() && !minimized) w = config_.minWidth;
+  int w = pic.Width();
+  if (config_.minWidth > pic.Width() && !minimized) w = config_.minWidth;
   else if (fi.formminwidth > 0) w = fi.formminwidth;
-  const int frameHeight = pic.height() - fi.clientrect.height();
+  const int frameHeight = pic.Height() - fi.clientrect.Height();
   int h = frameHeight;
   if (config_.minHeight > frameHeight && !rolledUp_ && !minimized) h = config_.minHeight;
   return {w, h};
@@ -417,7 +417,7 @@ SkinPoint SkinFrameModel::MinTrackSize() const {
 
 SkinPoint SkinFrameModel::MaxTrackSize(const SkinRect& workArea, const SkinRect& monitor, bool fullScreen) const {
   const SkinRect& area = fullScreen ? monitor : workArea;
-  int w = area.width(), h = area.height();
+  int w = area.Width(), h = area.Height();
   if (config_.maxWidth > 0) w = std::min(w, config_.maxWidth);
   if (config_.maxHeight > 0) h = std::min(h, config_.maxHeight);
   return {w, h};
@@ -463,7 +463,7 @@ SkinFrameModel::ObjectImage SkinFrameModel::ImageOf(const FrameObject& o, bool w
   // While a morph runs the two images are blended; at its ends the image of the state shows.
   const bool morphing = o.morph > 0 && o.morph < 1;
   auto fade = [&](const SkinRect& normal, const SkinRect& hot) {
-    if (morphing && !hot.isEmpty()) {
+    if (morphing && !hot.IsEmpty()) {
       img.picture = active;
       img.rect = normal;
       img.blendPicture = active;
@@ -471,7 +471,7 @@ SkinFrameModel::ObjectImage SkinFrameModel::ImageOf(const FrameObject& o, bool w
       img.blend = o.morph;
       return img;
     }
-    return use(active, o.active && !hot.isEmpty() ? hot : normal);
+    return use(active, o.active && !hot.IsEmpty() ? hot : normal);
   };
 
   if (active) {
@@ -479,19 +479,19 @@ SkinFrameModel::ObjectImage SkinFrameModel::ImageOf(const FrameObject& o, bool w
       const bool restoreState = (o.command == SkinCommand::Maximize && state_ == FrameWindowState::Maximized) ||
                                 (o.command == SkinCommand::Minimize && state_ == FrameWindowState::Minimized) ||
                                 (o.command == SkinCommand::RollUp && rolledUp_);
-      if (restoreState && !std->restorerect.isEmpty()) {
-        if (!active_ && !std->restoreinactiverect.isEmpty()) return use(active, std->restoreinactiverect);
-        if (o.pressed && o.active && !std->restoredownrect.isEmpty()) return use(active, std->restoredownrect);
+      if (restoreState && !std->restorerect.IsEmpty()) {
+        if (!active_ && !std->restoreinactiverect.IsEmpty()) return use(active, std->restoreinactiverect);
+        if (o.pressed && o.active && !std->restoredownrect.IsEmpty()) return use(active, std->restoredownrect);
         return fade(std->restorerect, std->restoreactiverect);
       }
     }
     if (auto* button = dynamic_cast<const TskDataSkinButton*>(&r)) {
-      if (!o.enabled && !button->disableskinrsect.isEmpty()) return use(active, button->disableskinrsect);
-      if (o.pressed && o.active && !button->downrect.isEmpty()) return use(active, button->downrect);
+      if (!o.enabled && !button->disableskinrsect.IsEmpty()) return use(active, button->disableskinrsect);
+      if (o.pressed && o.active && !button->downrect.IsEmpty()) return use(active, button->downrect);
     }
-    if (!active_ && !r.inactiveskinrect.isEmpty()) return use(active, r.inactiveskinrect);
+    if (!active_ && !r.inactiveskinrect.IsEmpty()) return use(active, r.inactiveskinrect);
     if (r.skinrectinapicture) return fade(r.skinrect, r.activeskinrect);
-    if ((o.active || morphing) && !r.activeskinrect.isEmpty()) {
+    if ((o.active || morphing) && !r.activeskinrect.IsEmpty()) {
       if (morphing) {
         img.picture = &main;
         img.rect = r.skinrect;
@@ -516,7 +516,7 @@ bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 SkinRect CaptionTextRect(const TskDataSkinCaption& record, const SkinRect& objectRect) {
   SkinRect r = OffsetRect(record.textrect, objectRect.left, objectRect.top);
-  r.right += objectRect.width() - record.skinrect.width();
+  r.right += objectRect.Width() - record.skinrect.Width();
   return r;
 }
 
@@ -526,7 +526,7 @@ CaptionTextPlace PlaceCaptionText(std::string_view text, const SkinRect& rect, S
   place.rect = rect;
   place.text = std::string(text);
   SkinPoint size = measure(place.text);
-  if (size.x > rect.width()) {
+  if (size.x > rect.Width()) {
     // Where each character starts, so that a two-byte character is never cut in half.
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size();) {
@@ -537,15 +537,15 @@ CaptionTextPlace PlaceCaptionText(std::string_view text, const SkinRect& rect, S
     for (;;) {
       place.text = std::string(text.substr(0, keep < starts.size() ? starts[keep] : text.size())) + "...";
       size = measure(place.text);
-      if (size.x <= rect.width() || keep == 0) break;
+      if (size.x <= rect.Width() || keep == 0) break;
       --keep;
     }
   }
-  place.y = rect.top + rect.height() / 2 - size.y / 2;
+  place.y = rect.top + rect.Height() / 2 - size.y / 2;
   switch (alignment) {
     case SkinAlignment::LeftJustify: place.x = rect.left; break;
     case SkinAlignment::RightJustify: place.x = rect.right - size.x; break;
-    case SkinAlignment::Center: place.x = rect.left + (rect.width() - size.x) / 2; break;
+    case SkinAlignment::Center: place.x = rect.left + (rect.Width() - size.x) / 2; break;
   }
   return place;
 }
@@ -569,7 +569,7 @@ SkinRect MinimizedBounds(const SkinRect& workArea, SkinPoint minSize) {
 namespace {
 
 void Frame3D(SkinPicture& p, const SkinRect& r, uint32_t topLeft, uint32_t bottomRight) {
-  if (r.isEmpty()) return;
+  if (r.IsEmpty()) return;
   FillSolid(p, {r.left, r.top, r.right, r.top + 1}, topLeft);
   FillSolid(p, {r.left, r.top, r.left + 1, r.bottom}, topLeft);
   FillSolid(p, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
@@ -596,8 +596,8 @@ void DrawImage(SkinPicture& dst, SkinPoint origin, const SkinFrameModel::ObjectI
     CopyRect(dst, target.left, target.top, *img.picture, img.rect, target);
     return;
   }
-  const int w = std::min(img.rect.width(), img.blendRect.width());
-  const int h = std::min(img.rect.height(), img.blendRect.height());
+  const int w = std::min(img.rect.Width(), img.blendRect.Width());
+  const int h = std::min(img.rect.Height(), img.blendRect.Height());
   if (w <= 0 || h <= 0) return;
   SkinPicture from(w, h), to(w, h);
   CopyRect(from, 0, 0, *img.picture, img.rect);
@@ -617,11 +617,11 @@ void DrawFrameObject(SkinPicture& dst, SkinPoint origin, const SkinFrameModel& m
 FramePieces RenderFramePieces(const SkinFrameModel& model, const PixelAllocator& allocator) {
   if (!model.Skinned()) return {};
   const TskSkinData& data = *model.SkinData();
-  const bool useInactive = !model.Active() && !data.InActivePicture().empty();
+  const bool useInactive = !model.Active() && !data.InActivePicture().Empty();
   const SkinPicture& src = useInactive ? data.InActivePicture() : data.Picture();
   const FrameGeometry& g = model.Geometry();
   FramePieces pieces = BuildFramePieces(src, FramePieceLayout(data.FormInfo, src), g.width, g.height, allocator);
-  if (!model.Active() && data.InActivePicture().empty() && data.FormInfo.autorenderinginactiveimage) {
+  if (!model.Active() && data.InActivePicture().Empty() && data.FormInfo.autorenderinginactiveimage) {
     for (SkinPicture* p : {&pieces.top, &pieces.bottom, &pieces.left, &pieces.right})
       ApplyInactiveEffect(*p, data.FormInfo.inactiveeffect);
   }
@@ -644,7 +644,7 @@ void FillClientBackground(SkinPicture& dst, const SkinRect& area, const SkinFram
   const SkinRect c = IntersectRects(area, clip);
   if (const SkinPicture* bg = data.ActivePicture(fi.bgpictureindex)) {
     FillClient(dst, area, *bg, BoundsOf(*bg), fi.stretcheffect, fi.stretchtype, c);
-  } else if (fi.clientrect.isEmpty() || data.Picture().empty()) {
+  } else if (fi.clientrect.IsEmpty() || data.Picture().Empty()) {
     FillSolid(dst, area, buttonFace, c);
   } else {
     FillClient(dst, area, data.Picture(), fi.clientrect, fi.stretcheffect, fi.stretchtype, c);
@@ -653,8 +653,8 @@ void FillClientBackground(SkinPicture& dst, const SkinRect& area, const SkinFram
 
 SkinRect DefaultCaptionTextPatch(const SkinFrameModel& model, SkinPoint textSize, SkinPoint* origin) {
   const SkinRect bar = model.Geometry().captionRect;
-  const int x = bar.left + (bar.width() - textSize.x) / 2;
-  const int y = bar.top + (bar.height() - textSize.y) / 2;
+  const int x = bar.left + (bar.Width() - textSize.x) / 2;
+  const int y = bar.top + (bar.Height() - textSize.y) / 2;
   if (origin) *origin = {x, y};
   return IntersectRects({x - 2, y - 2, x + textSize.x + 2, y + textSize.y + 2}, bar);
 }
@@ -670,7 +670,7 @@ void DrawDefaultFrame(SkinPicture& window, const SkinFrameModel& model, const De
   bool shadow = true;
   for (int y = bar.top + 2; y < bar.bottom - 2; y += 2, shadow = !shadow)
     FillSolid(window, {bar.left + 2, y, bar.right - 2, y + 1}, shadow ? colors.shadow : colors.highlight);
-  if (!textPatch.isEmpty()) FillSolid(window, textPatch, colors.face);
+  if (!textPatch.IsEmpty()) FillSolid(window, textPatch, colors.face);
   for (const FrameObject& o : model.Objects()) {
     if (o.kind != FrameObjectKind::StdButton || !o.visible) continue;
     const bool down = o.pressed && o.active;
@@ -680,8 +680,8 @@ void DrawDefaultFrame(SkinPicture& window, const SkinFrameModel& model, const De
     } else {
       FillSolid(window, o.rect, colors.face);
     }
-    const int x = o.rect.left + o.rect.width() / 2 - 5 + (down ? 1 : 0);
-    const int y = o.rect.top + o.rect.height() / 2 - 4 + (down ? 1 : 0);
+    const int x = o.rect.left + o.rect.Width() / 2 - 5 + (down ? 1 : 0);
+    const int y = o.rect.top + o.rect.Height() / 2 - 4 + (down ? 1 : 0);
     DrawGlyph(window, DefaultGlyphOf(o, model), x, y, o.enabled ? colors.buttonText : colors.shadow, o.rect);
   }
 }
@@ -705,7 +705,7 @@ SkinPicture RenderWindow(const SkinFrameModel& model, const DefaultFrameColors& 
     for (const SkinRect& r : region) {
       const SkinRect c = IntersectRects(r, BoundsOf(window));
       for (int y = c.top; y < c.bottom; ++y)
-        std::fill_n(regionMask->begin() + static_cast<size_t>(y) * w + c.left, c.width(), uint8_t{1});
+        std::fill_n(regionMask->begin() + static_cast<size_t>(y) * w + c.left, c.Width(), uint8_t{1});
     }
   }
   return window;

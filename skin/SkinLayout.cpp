@@ -16,9 +16,9 @@ SkinRect InPicture(const PieceLayout& layout, int left, int top, int right, int 
 
 void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
                     int leftWidth, int rightWidth, bool stretch, const SkinRect& clip) {
-  if (area.isEmpty() || srcRect.isEmpty()) return;
+  if (area.IsEmpty() || srcRect.IsEmpty()) return;
   const SkinRect c = IntersectRects(area, clip);
-  const int h = srcRect.height();
+  const int h = srcRect.Height();
   const int middleLeft = srcRect.left + std::max(0, leftWidth);
   const int middleRight = std::max(middleLeft + 1, srcRect.right - std::max(0, rightWidth));
   const SkinRect middle{middleLeft, srcRect.top, middleRight, srcRect.bottom};
@@ -32,9 +32,9 @@ void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
 
 void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
                     int topHeight, int bottomHeight, bool stretch, const SkinRect& clip) {
-  if (area.isEmpty() || srcRect.isEmpty()) return;
+  if (area.IsEmpty() || srcRect.IsEmpty()) return;
   const SkinRect c = IntersectRects(area, clip);
-  const int w = srcRect.width();
+  const int w = srcRect.Width();
   const int middleTop = srcRect.top + std::max(0, topHeight);
   const int middleBottom = std::max(middleTop + 1, srcRect.bottom - std::max(0, bottomHeight));
   const SkinRect middle{srcRect.left, middleTop, srcRect.right, middleBottom};
@@ -49,8 +49,8 @@ void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
 FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int width, int height,
                              const PixelAllocator& allocator) {
   FramePieces pieces;
-  const int skinW = l.skinRect.width(), skinH = l.skinRect.height();
-  if (src.empty() || skinW <= 0 || skinH <= 0 || width <= 0 || height <= 0) return pieces;
+  const int skinW = l.skinRect.Width(), skinH = l.skinRect.Height();
+  if (src.Empty() || skinW <= 0 || skinH <= 0 || width <= 0 || height <= 0) return pieces;
   const SkinRect& ct = l.clientRect;
   const int dx = width - skinW, dy = height - skinH;
   const int topH = ct.top, bottomH = skinH - ct.bottom, leftW = ct.left, rightW = skinW - ct.right;
@@ -97,8 +97,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
 }
 
 PiecePlaces PlaceFramePieces(const PieceLayout& l, int width, int height) {
-  const int topH = l.clientRect.top, bottomH = l.skinRect.height() - l.clientRect.bottom;
-  const int rightW = l.skinRect.width() - l.clientRect.right;
+  const int topH = l.clientRect.top, bottomH = l.skinRect.Height() - l.clientRect.bottom;
+  const int rightW = l.skinRect.Width() - l.clientRect.right;
   return {{0, 0}, {0, height - bottomH}, {0, topH}, {width - rightW, topH}};
 }
 
@@ -108,17 +108,17 @@ void DrawFramePieces(SkinPicture& dst, const FramePieces& pieces, const PiecePla
       {&pieces.top, places.top}, {&pieces.left, places.left}, {&pieces.right, places.right},
       {&pieces.bottom, places.bottom}};
   for (const auto& [piece, at] : all)
-    if (!piece->empty()) CopyRect(dst, origin.x + at.x, origin.y + at.y, *piece, BoundsOf(*piece), clip);
+    if (!piece->Empty()) CopyRect(dst, origin.x + at.x, origin.y + at.y, *piece, BoundsOf(*piece), clip);
 }
 
 SkinRect MovedClientRect(const PieceLayout& l, int width, int height) {
-  const int dx = width - l.skinRect.width(), dy = height - l.skinRect.height();
+  const int dx = width - l.skinRect.Width(), dy = height - l.skinRect.Height();
   return {l.clientRect.left, l.clientRect.top, l.clientRect.right + dx, l.clientRect.bottom + dy};
 }
 
 void FillClient(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect, bool stretch,
                 StretchType type, const SkinRect& clip) {
-  if (area.isEmpty() || srcRect.isEmpty()) return;
+  if (area.IsEmpty() || srcRect.IsEmpty()) return;
   if (!stretch) {
     TileRect(dst, area, src, srcRect, clip);
     return;
@@ -129,19 +129,19 @@ void FillClient(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, 
       StretchRect(dst, area, src, srcRect, c);
       break;
     case StretchType::Horz:
-      for (int x = area.left; x < c.right; x += srcRect.width())
-        StretchRect(dst, {x, area.top, x + srcRect.width(), area.bottom}, src, srcRect, c);
+      for (int x = area.left; x < c.right; x += srcRect.Width())
+        StretchRect(dst, {x, area.top, x + srcRect.Width(), area.bottom}, src, srcRect, c);
       break;
     case StretchType::Vert:
-      for (int y = area.top; y < c.bottom; y += srcRect.height())
-        StretchRect(dst, {area.left, y, area.right, y + srcRect.height()}, src, srcRect, c);
+      for (int y = area.top; y < c.bottom; y += srcRect.Height())
+        StretchRect(dst, {area.left, y, area.right, y + srcRect.Height()}, src, srcRect, c);
       break;
   }
 }
 
 void DrawNinePart(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& layout,
                   bool stretchClient, StretchType type, const SkinRect& clip) {
-  const int w = area.width(), h = area.height();
+  const int w = area.Width(), h = area.Height();
   if (w <= 0 || h <= 0) return;
   const FramePieces pieces = BuildFramePieces(src, layout, w, h);
   const SkinRect client = OffsetRect(MovedClientRect(layout, w, h), area.left, area.top);
@@ -154,9 +154,9 @@ void DrawNinePart(SkinPicture& dst, const SkinRect& area, const SkinPicture& src
 void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& l,
                          bool stretchClient, StretchType type, const SkinRect& clip) {
   if (l.rightBottom.x == l.leftTop.x || l.rightBottom.y == l.leftTop.y) return;
-  const int w = area.width(), h = area.height();
+  const int w = area.Width(), h = area.Height();
   if (w <= 0 || h <= 0) return;
-  const int skinW = l.skinRect.width(), skinH = l.skinRect.height();
+  const int skinW = l.skinRect.Width(), skinH = l.skinRect.Height();
   const int dx = w - skinW, dy = h - skinH;
   const SkinRect& ct = l.clientRect;
   const SkinRect c = IntersectRects(area, clip);
@@ -192,11 +192,11 @@ void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPictu
 
 bool AppendBlackRuns(std::vector<SkinRect>& out, const SkinPicture& mask, const SkinRect& rect, int dx, int dy) {
   const SkinRect r = IntersectRects(rect, BoundsOf(mask));
-  if (r.isEmpty()) return true;
+  if (r.IsEmpty()) return true;
   const size_t start = out.size();
   size_t runs = 0;
   for (int y = r.top; y < r.bottom; ++y) {
-    const uint32_t* row = mask.row(y);
+    const uint32_t* row = mask.Row(y);
     int x = r.left;
     while (x < r.right) {
       while (x < r.right && (row[x] & 0xFFFFFFu) != 0) ++x;
@@ -221,14 +221,14 @@ std::vector<SkinRect> MaskRegionRects(const SkinPicture& mask, const PieceLayout
   PieceLayout layout = maskLayout;
   layout.leftStretch = layout.topStretch = layout.rightStretch = layout.bottomStretch = false;
   const SkinRect area = MovedClientRect(layout, width, height);
-  if (!area.isEmpty()) out.push_back(area);
+  if (!area.IsEmpty()) out.push_back(area);
   const FramePieces pieces = BuildFramePieces(mask, layout, width, height);
   const PiecePlaces places = PlaceFramePieces(layout, width, height);
   const std::pair<const SkinPicture*, SkinPoint> all[] = {
       {&pieces.top, places.top}, {&pieces.bottom, places.bottom}, {&pieces.left, places.left},
       {&pieces.right, places.right}};
   for (const auto& [piece, at] : all) {
-    if (piece->empty()) continue;
+    if (piece->Empty()) continue;
     if (AppendBlackRuns(out, *piece, BoundsOf(*piece), at.x, at.y) && shapedPieces) ++*shapedPieces;
   }
   return out;

@@ -10,7 +10,7 @@ namespace tavlox::skin {
 
 SkinRect IntersectRects(const SkinRect& a, const SkinRect& b) {
   SkinRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-  if (r.isEmpty()) return {};
+  if (r.IsEmpty()) return {};
   return r;
 }
 
@@ -19,7 +19,7 @@ SkinRect OffsetRect(const SkinRect& r, int dx, int dy) { return {r.left + dx, r.
 namespace {
 
 bool SameMemory(const SkinPicture& a, const SkinPicture& b) {
-  return !a.empty() && !b.empty() && a.row(0) == b.row(0);
+  return !a.Empty() && !b.Empty() && a.Row(0) == b.Row(0);
 }
 
 // The part of `area` that may be written: inside the picture and the clip.
@@ -37,7 +37,7 @@ template <typename F>
 void ForEachPixel(SkinPicture& picture, const SkinRect& rect, F&& f) {
   const SkinRect r = IntersectRects(rect, BoundsOf(picture));
   for (int y = r.top; y < r.bottom; ++y) {
-    uint32_t* row = picture.row(y);
+    uint32_t* row = picture.Row(y);
     for (int x = r.left; x < r.right; ++x) row[x] = f(row[x]) & 0xFFFFFFu;
   }
 }
@@ -48,33 +48,33 @@ int ScaleRounded(int c, int thousandths) { return (c * thousandths + 500) / 1000
 }  // namespace
 
 void CopyRect(SkinPicture& dst, int x, int y, const SkinPicture& src, const SkinRect& srcRect, const SkinRect& clip) {
-  if (dst.empty() || src.empty()) return;
+  if (dst.Empty() || src.Empty()) return;
   const SkinRect s = IntersectRects(srcRect, BoundsOf(src));
-  if (s.isEmpty()) return;
+  if (s.IsEmpty()) return;
   const int tx = x + (s.left - srcRect.left), ty = y + (s.top - srcRect.top);
-  const SkinRect t = Writable(dst, {tx, ty, tx + s.width(), ty + s.height()}, clip);
-  if (t.isEmpty()) return;
+  const SkinRect t = Writable(dst, {tx, ty, tx + s.Width(), ty + s.Height()}, clip);
+  if (t.IsEmpty()) return;
   const int sx = s.left + (t.left - tx), sy = s.top + (t.top - ty);
-  const size_t bytes = static_cast<size_t>(t.width()) * sizeof(uint32_t);
+  const size_t bytes = static_cast<size_t>(t.Width()) * sizeof(uint32_t);
   if (SameMemory(dst, src)) {
     // Rows in the order that never reads a row already overwritten.
     if (t.top > sy) {
-      for (int r = t.height() - 1; r >= 0; --r) std::memmove(dst.row(t.top + r) + t.left, src.row(sy + r) + sx, bytes);
+      for (int r = t.Height() - 1; r >= 0; --r) std::memmove(dst.Row(t.top + r) + t.left, src.Row(sy + r) + sx, bytes);
     } else {
-      for (int r = 0; r < t.height(); ++r) std::memmove(dst.row(t.top + r) + t.left, src.row(sy + r) + sx, bytes);
+      for (int r = 0; r < t.Height(); ++r) std::memmove(dst.Row(t.top + r) + t.left, src.Row(sy + r) + sx, bytes);
     }
     return;
   }
-  for (int r = 0; r < t.height(); ++r) std::memcpy(dst.row(t.top + r) + t.left, src.row(sy + r) + sx, bytes);
+  for (int r = 0; r < t.Height(); ++r) std::memcpy(dst.Row(t.top + r) + t.left, src.Row(sy + r) + sx, bytes);
 }
 
 void TileRect(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
               const SkinRect& clip) {
-  if (dst.empty() || src.empty()) return;
-  const int tw = srcRect.width(), th = srcRect.height();
+  if (dst.Empty() || src.Empty()) return;
+  const int tw = srcRect.Width(), th = srcRect.Height();
   if (tw <= 0 || th <= 0) return;
   const SkinRect c = Writable(dst, area, clip);
-  if (c.isEmpty()) return;
+  if (c.IsEmpty()) return;
   if (!Inside(srcRect, BoundsOf(src)) || SameMemory(dst, src)) {
     // Copy by copy: a source partly outside its picture leaves those pixels of every copy alone.
     const int firstX = area.left + (c.left - area.left) / tw * tw;
@@ -84,8 +84,8 @@ void TileRect(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, co
     return;
   }
   for (int y = c.top; y < c.bottom; ++y) {
-    const uint32_t* srcRow = src.row(srcRect.top + (y - area.top) % th) + srcRect.left;
-    uint32_t* dstRow = dst.row(y);
+    const uint32_t* srcRow = src.Row(srcRect.top + (y - area.top) % th) + srcRect.left;
+    uint32_t* dstRow = dst.Row(y);
     if (tw == 1) {
       std::fill(dstRow + c.left, dstRow + c.right, srcRow[0]);
       continue;
@@ -110,27 +110,27 @@ int StretchSource(int i, int srcLength, int dstLength) {
 
 void StretchRect(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
                  const SkinRect& clip) {
-  if (dst.empty() || src.empty() || area.isEmpty()) return;
+  if (dst.Empty() || src.Empty() || area.IsEmpty()) return;
   const SkinRect s = IntersectRects(srcRect, BoundsOf(src));
-  if (s.isEmpty()) return;
+  if (s.IsEmpty()) return;
   const SkinRect c = Writable(dst, area, clip);
-  if (c.isEmpty()) return;
+  if (c.IsEmpty()) return;
   // A source inside the target's own memory is read from a copy.
   SkinPicture copy;
   const SkinPicture* from = &src;
   SkinRect fromRect = s;
   if (SameMemory(dst, src)) {
-    copy = SkinPicture(s.width(), s.height());
+    copy = SkinPicture(s.Width(), s.Height());
     CopyRect(copy, 0, 0, src, s);
     from = &copy;
     fromRect = BoundsOf(copy);
   }
-  std::vector<int> columns(static_cast<size_t>(c.width()));
+  std::vector<int> columns(static_cast<size_t>(c.Width()));
   for (int x = c.left; x < c.right; ++x)
-    columns[static_cast<size_t>(x - c.left)] = fromRect.left + StretchSource(x - area.left, fromRect.width(), area.width());
+    columns[static_cast<size_t>(x - c.left)] = fromRect.left + StretchSource(x - area.left, fromRect.Width(), area.Width());
   for (int y = c.top; y < c.bottom; ++y) {
-    const uint32_t* srcRow = from->row(fromRect.top + StretchSource(y - area.top, fromRect.height(), area.height()));
-    uint32_t* dstRow = dst.row(y);
+    const uint32_t* srcRow = from->Row(fromRect.top + StretchSource(y - area.top, fromRect.Height(), area.Height()));
+    uint32_t* dstRow = dst.Row(y);
     for (int x = c.left; x < c.right; ++x) dstRow[x] = srcRow[columns[static_cast<size_t>(x - c.left)]];
   }
 }
@@ -153,24 +153,24 @@ uint32_t BlendPixel(uint32_t from, uint32_t to, int thousandths) {
 
 void BlendPictures(SkinPicture& dst, const SkinPicture& from, const SkinPicture& to, double factor) {
   const int f = BlendFactorThousandths(factor);
-  const int w = std::min({dst.width(), from.width(), to.width()});
-  const int h = std::min({dst.height(), from.height(), to.height()});
+  const int w = std::min({dst.Width(), from.Width(), to.Width()});
+  const int h = std::min({dst.Height(), from.Height(), to.Height()});
   for (int y = 0; y < h; ++y) {
-    const uint32_t* a = from.row(y);
-    const uint32_t* b = to.row(y);
-    uint32_t* d = dst.row(y);
+    const uint32_t* a = from.Row(y);
+    const uint32_t* b = to.Row(y);
+    uint32_t* d = dst.Row(y);
     for (int x = 0; x < w; ++x) d[x] = BlendPixel(a[x], b[x], f);
   }
 }
 
 void FillSolid(SkinPicture& dst, const SkinRect& rect, uint32_t pixel, const SkinRect& clip) {
-  if (dst.empty()) return;
+  if (dst.Empty()) return;
   const SkinRect c = Writable(dst, rect, clip);
-  for (int y = c.top; y < c.bottom; ++y) std::fill(dst.row(y) + c.left, dst.row(y) + c.right, pixel & 0xFFFFFFu);
+  for (int y = c.top; y < c.bottom; ++y) std::fill(dst.Row(y) + c.left, dst.Row(y) + c.right, pixel & 0xFFFFFFu);
 }
 
 void DrawLine(SkinPicture& dst, int x0, int y0, int x1, int y1, uint32_t pixel, const SkinRect& clip) {
-  if (dst.empty()) return;
+  if (dst.Empty()) return;
   const SkinRect c = IntersectRects(BoundsOf(dst), clip);
   const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
@@ -178,7 +178,7 @@ void DrawLine(SkinPicture& dst, int x0, int y0, int x1, int y1, uint32_t pixel, 
   int err = (dx > dy ? dx : -dy) / 2;
   int x = x0, y = y0;
   for (int i = 0; i < steps; ++i) {
-    if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) dst.setPixel(x, y, pixel & 0xFFFFFFu);
+    if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) dst.SetPixel(x, y, pixel & 0xFFFFFFu);
     const int e = err;
     if (e > -dx) {
       err -= dy;
@@ -192,7 +192,7 @@ void DrawLine(SkinPicture& dst, int x0, int y0, int x1, int y1, uint32_t pixel, 
 }
 
 void FrameSolid(SkinPicture& dst, const SkinRect& r, uint32_t pixel, const SkinRect& clip) {
-  if (r.isEmpty()) return;
+  if (r.IsEmpty()) return;
   FillSolid(dst, {r.left, r.top, r.right, r.top + 1}, pixel, clip);
   FillSolid(dst, {r.left, r.bottom - 1, r.right, r.bottom}, pixel, clip);
   FillSolid(dst, {r.left, r.top, r.left + 1, r.bottom}, pixel, clip);
@@ -233,14 +233,14 @@ void AddNoise(SkinPicture& picture, const SkinRect& rect, int amount, uint32_t s
 
 void SplitBlur(SkinPicture& picture, const SkinRect& rect, int amount) {
   const SkinRect r = IntersectRects(rect, BoundsOf(picture));
-  if (r.isEmpty() || amount <= 0) return;
-  SkinPicture before(r.width(), r.height());
+  if (r.IsEmpty() || amount <= 0) return;
+  SkinPicture before(r.Width(), r.Height());
   CopyRect(before, 0, 0, picture, r);
-  const int w = r.width(), h = r.height();
+  const int w = r.Width(), h = r.Height();
   for (int y = 0; y < h; ++y) {
-    const uint32_t* up = before.row(std::max(0, y - amount));
-    const uint32_t* down = before.row(std::min(h - 1, y + amount));
-    uint32_t* out = picture.row(r.top + y) + r.left;
+    const uint32_t* up = before.Row(std::max(0, y - amount));
+    const uint32_t* down = before.Row(std::min(h - 1, y + amount));
+    uint32_t* out = picture.Row(r.top + y) + r.left;
     for (int x = 0; x < w; ++x) {
       const int xl = std::max(0, x - amount), xr = std::min(w - 1, x + amount);
       const uint32_t p[4] = {up[xl], up[xr], down[xl], down[xr]};

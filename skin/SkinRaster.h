@@ -39,7 +39,7 @@ constexpr uint32_t PixelFromColorRef(uint32_t colorRef) {
 constexpr uint32_t ColorRefFromPixel(uint32_t px) { return RedOf(px) | (GreenOf(px) << 8) | (BlueOf(px) << 16); }
 
 // The rectangle of the whole picture.
-inline SkinRect BoundsOf(const SkinPicture& picture) { return {0, 0, picture.width(), picture.height()}; }
+inline SkinRect BoundsOf(const SkinPicture& picture) { return {0, 0, picture.Width(), picture.Height()}; }
 // The common part of two rectangles (empty when they do not meet).
 SkinRect IntersectRects(const SkinRect& a, const SkinRect& b);
 SkinRect OffsetRect(const SkinRect& r, int dx, int dy);

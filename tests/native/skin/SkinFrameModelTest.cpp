@@ -389,7 +389,7 @@ TEST(SkinFrameModel, ButtonImagesByState) {
   const SkinRect r = m.Objects()[close].rect;
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 21; ++x)
-      ASSERT_EQ(pieces.top.pixel(r.left + x, r.top + y), active->pixel(x, y)) << x << "," << y;
+      ASSERT_EQ(pieces.top.Pixel(r.left + x, r.top + y), active->Pixel(x, y)) << x << "," << y;
 }
 
 TEST(SkinFrameModel, DefaultFrameWithoutASkin) {
@@ -426,24 +426,24 @@ TEST(SkinFrameModel, DefaultFramePixels) {
   ASSERT_EQ(m.Objects()[close].command, SkinCommand::Close);
   m.Objects()[close].active = true;
   DrawDefaultFrame(window, m, colors);
-  EXPECT_EQ(window.pixel(0, 0), 'l');
-  EXPECT_EQ(window.pixel(119, 59), 'd');
-  EXPECT_EQ(window.pixel(1, 1), 'h');
-  EXPECT_EQ(window.pixel(118, 58), 's');
-  EXPECT_EQ(window.pixel(2, 30), 'f');
-  EXPECT_EQ(window.pixel(60, 30), 0u) << "the client is left alone";
-  EXPECT_EQ(window.pixel(60, 5), 's') << "stripes";
-  EXPECT_EQ(window.pixel(60, 6), 'f');
-  EXPECT_EQ(window.pixel(60, 7), 'h');
+  EXPECT_EQ(window.Pixel(0, 0), 'l');
+  EXPECT_EQ(window.Pixel(119, 59), 'd');
+  EXPECT_EQ(window.Pixel(1, 1), 'h');
+  EXPECT_EQ(window.Pixel(118, 58), 's');
+  EXPECT_EQ(window.Pixel(2, 30), 'f');
+  EXPECT_EQ(window.Pixel(60, 30), 0u) << "the client is left alone";
+  EXPECT_EQ(window.Pixel(60, 5), 's') << "stripes";
+  EXPECT_EQ(window.Pixel(60, 6), 'f');
+  EXPECT_EQ(window.Pixel(60, 7), 'h');
   // The hovered close button: dark-blue frame on the hot fill, its glyph from the centre - (5, 4).
   const SkinRect r = m.Objects()[close].rect;
   EXPECT_EQ(r, (SkinRect{98, 5, 115, 20}));
-  EXPECT_EQ(window.pixel(r.left, r.top), kDefaultButtonFrame);
-  EXPECT_EQ(window.pixel(r.left + 1, r.top + 1), kDefaultButtonHotFill);
+  EXPECT_EQ(window.Pixel(r.left, r.top), kDefaultButtonFrame);
+  EXPECT_EQ(window.Pixel(r.left + 1, r.top + 1), kDefaultButtonHotFill);
   const int gx = r.left + 8 - 5, gy = r.top + 7 - 4;
-  EXPECT_EQ(window.pixel(gx + 1, gy + 1), 't');
-  EXPECT_EQ(window.pixel(gx + 2, gy + 1), 't');
-  EXPECT_EQ(window.pixel(gx, gy), kDefaultButtonHotFill);
+  EXPECT_EQ(window.Pixel(gx + 1, gy + 1), 't');
+  EXPECT_EQ(window.Pixel(gx + 2, gy + 1), 't');
+  EXPECT_EQ(window.Pixel(gx, gy), kDefaultButtonHotFill);
 
   SkinPoint origin;
   const SkinRect patch = DefaultCaptionTextPatch(m, {40, 12}, &origin);
@@ -455,15 +455,15 @@ TEST(SkinFrameModel, WholeWindowPictureAndRegionMask) {
   const SkinFrameModel m = Model(FrameForm::Main, 400, 200);
   std::vector<uint8_t> inside;
   const SkinPicture window = RenderWindow(m, {0xECEDE3, 0xFFFFFF, 0xAAC0DB, 0, 0, 0}, &inside);
-  ASSERT_EQ(window.width(), 400);
+  ASSERT_EQ(window.Width(), 400);
   ASSERT_EQ(inside.size(), 400u * 200u);
   EXPECT_EQ(inside[0], 0);
   EXPECT_EQ(inside[200 * 400 - 1], 1);
   // The client background repeats the main picture's client part from the client's corner.
   const TskSkinData& s = PortalBlue();
-  EXPECT_EQ(window.pixel(3, 29), s.Picture().pixel(3, 29));
-  EXPECT_EQ(window.pixel(3 + 279, 29), s.Picture().pixel(3, 29));
-  EXPECT_EQ(window.pixel(3 + 279, 29 + 1), s.Picture().pixel(3, 30));
+  EXPECT_EQ(window.Pixel(3, 29), s.Picture().Pixel(3, 29));
+  EXPECT_EQ(window.Pixel(3 + 279, 29), s.Picture().Pixel(3, 29));
+  EXPECT_EQ(window.Pixel(3 + 279, 29 + 1), s.Picture().Pixel(3, 30));
 }
 
 // A small skin whose user objects lie in each corner area and across them.

@@ -22,10 +22,10 @@ using Grid = std::vector<std::string>;
 // first few that differ.
 void ExpectFrom(const SkinPicture& p, const std::function<SkinPoint(int x, int y)>& expected, const char* what) {
   int failures = 0;
-  for (int y = 0; y < p.height() && failures < 5; ++y)
-    for (int x = 0; x < p.width() && failures < 5; ++x) {
+  for (int y = 0; y < p.Height() && failures < 5; ++y)
+    for (int x = 0; x < p.Width() && failures < 5; ++x) {
       const SkinPoint e = expected(x, y);
-      const uint32_t px = p.pixel(x, y);
+      const uint32_t px = p.Pixel(x, y);
       if (px != At(e.x, e.y)) {
         ADD_FAILURE() << what << ": pixel " << x << "," << y << " comes from " << XOf(px) << "," << YOf(px)
                       << ", expected " << e.x << "," << e.y;
@@ -47,8 +47,8 @@ TEST(SkinLayout, HorizontalThreePartsOfTheStatusBar) {
     if (x >= 1191) return {318 + 44 + (x - 1191), 153 + y};
     return {318 + 3 + (x - 3) % 41, 153 + y};
   }, "status bar");
-  EXPECT_EQ(XOf(bar.pixel(1151, 0)), 321) << "the 29th copy starts at 1,151";
-  EXPECT_EQ(XOf(bar.pixel(1190, 0)), 321 + 39) << "and is cut to 40 columns";
+  EXPECT_EQ(XOf(bar.Pixel(1151, 0)), 321) << "the 29th copy starts at 1,151";
+  EXPECT_EQ(XOf(bar.Pixel(1190, 0)), 321 + 39) << "and is cut to 40 columns";
 }
 
 TEST(SkinLayout, ThreePartsInSmallPictures) {
@@ -93,14 +93,14 @@ TEST(SkinLayout, FramePiecesOfTheMainWindow) {
   const SkinPicture main = Positions(285, 210);
   const PieceLayout l = PortalBlueFrame();
   const FramePieces p = BuildFramePieces(main, l, 972, 607);
-  ASSERT_EQ(p.top.width(), 972);
-  ASSERT_EQ(p.top.height(), 29);
-  ASSERT_EQ(p.bottom.width(), 972);
-  ASSERT_EQ(p.bottom.height(), 4);
-  ASSERT_EQ(p.left.width(), 3);
-  ASSERT_EQ(p.left.height(), 574);
-  ASSERT_EQ(p.right.width(), 3);
-  ASSERT_EQ(p.right.height(), 574);
+  ASSERT_EQ(p.top.Width(), 972);
+  ASSERT_EQ(p.top.Height(), 29);
+  ASSERT_EQ(p.bottom.Width(), 972);
+  ASSERT_EQ(p.bottom.Height(), 4);
+  ASSERT_EQ(p.left.Width(), 3);
+  ASSERT_EQ(p.left.Height(), 574);
+  ASSERT_EQ(p.right.Width(), 3);
+  ASSERT_EQ(p.right.Height(), 574);
   // Top: the 274-column middle repeated from x 0, the corners 0..6 and 280..285 (at 967) over it.
   ExpectFrom(p.top, [](int x, int y) -> SkinPoint {
     if (x < 6) return {x, y};
@@ -165,12 +165,12 @@ TEST(SkinLayout, PiecesThatCannotBeBuilt) {
   l.rightBottom = {7, 7};
   l.clientRect = {0, 3, 7, 10};  // no left column, nothing below the client
   const FramePieces p = BuildFramePieces(src, l, 20, 20);
-  EXPECT_TRUE(p.top.empty());
-  EXPECT_TRUE(p.bottom.empty());
-  EXPECT_TRUE(p.left.empty());
-  EXPECT_FALSE(p.right.empty());
-  EXPECT_TRUE(BuildFramePieces(src, l, 0, 20).right.empty());
-  EXPECT_TRUE(BuildFramePieces(SkinPicture(), l, 20, 20).right.empty());
+  EXPECT_TRUE(p.top.Empty());
+  EXPECT_TRUE(p.bottom.Empty());
+  EXPECT_TRUE(p.left.Empty());
+  EXPECT_FALSE(p.right.Empty());
+  EXPECT_TRUE(BuildFramePieces(src, l, 0, 20).right.Empty());
+  EXPECT_TRUE(BuildFramePieces(SkinPicture(), l, 20, 20).right.Empty());
 }
 
 TEST(SkinLayout, PanelLowerThanItsPicture) {
@@ -185,16 +185,16 @@ TEST(SkinLayout, PanelLowerThanItsPicture) {
   l.rightBottom = {53, 46};
   l.clientRect = {2, 2, 57, 50};
   const FramePieces p = BuildFramePieces(controls, l, 743, 20);
-  EXPECT_EQ(p.top.height(), 2);
-  EXPECT_EQ(p.bottom.height(), 2);
-  EXPECT_EQ(p.left.height(), 16);
-  EXPECT_EQ(p.right.height(), 16);
+  EXPECT_EQ(p.top.Height(), 2);
+  EXPECT_EQ(p.bottom.Height(), 2);
+  EXPECT_EQ(p.left.Height(), 16);
+  EXPECT_EQ(p.right.Height(), 16);
   EXPECT_EQ(MovedClientRect(l, 743, 20), (SkinRect{2, 2, 741, 18}));
   // The left piece's ends: rows 2..4 of the record at the top, rows 45..50 at 16 - 5.
-  EXPECT_EQ(YOf(p.left.pixel(0, 0)), 4 + 2);
-  EXPECT_EQ(YOf(p.left.pixel(0, 11)), 4 + 45);
-  EXPECT_EQ(YOf(p.left.pixel(0, 15)), 4 + 49);
-  EXPECT_EQ(XOf(p.left.pixel(1, 0)), 141 + 1);
+  EXPECT_EQ(YOf(p.left.Pixel(0, 0)), 4 + 2);
+  EXPECT_EQ(YOf(p.left.Pixel(0, 11)), 4 + 45);
+  EXPECT_EQ(YOf(p.left.Pixel(0, 15)), 4 + 49);
+  EXPECT_EQ(XOf(p.left.Pixel(1, 0)), 141 + 1);
 }
 
 const Grid kNine = {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"};
@@ -277,7 +277,7 @@ TEST(SkinLayout, ClientFillRepeatsOrStretchesByType) {
 TEST(SkinLayout, MaskRegionKeepsOnlyPureBlack) {
   // '.' is black; 'x' is not. Mask area 1,1,5,4; window 8 x 6 (2 wider, 1 higher).
   SkinPicture mask = Pic({".x..x.", "......", "......", "......", "x....x"});
-  mask.setPixel(0, 2, 0x000001);  // nearly black: outside
+  mask.SetPixel(0, 2, 0x000001);  // nearly black: outside
   PieceLayout l;
   l.skinRect = {0, 0, 6, 5};
   l.leftTop = {1, 1};
@@ -311,7 +311,7 @@ TEST(SkinLayout, PiecesWithTooManyRunsAreNotShaped) {
   };
   for (const auto& t : tests) {
     SkinPicture row(t.width, 1);
-    for (int x = 1; x < t.width; x += 2) row.setPixel(x, 0, 0xFFFFFF);  // black, white, black, ...
+    for (int x = 1; x < t.width; x += 2) row.SetPixel(x, 0, 0xFFFFFF);  // black, white, black, ...
     std::vector<SkinRect> out = {{9, 9, 10, 10}};
     EXPECT_EQ(AppendBlackRuns(out, row, BoundsOf(row), 3, 4), t.shaped) << t.width;
     ASSERT_EQ(out.size(), 1 + t.rects) << t.width;

@@ -138,13 +138,13 @@ TEST(SkinRaster, BlendRoundsHalvesUpWithTheFactorInThousandths) {
         << t.from << " to " << t.to << " by " << t.factor;
 
   SkinPicture from(2, 1), to(2, 1), out(2, 1);
-  from.setPixel(0, 0, Rgb(0, 100, 255));
-  to.setPixel(0, 0, Rgb(255, 0, 0));
-  from.setPixel(1, 0, Rgb(7, 7, 7));
-  to.setPixel(1, 0, Rgb(8, 8, 8));
+  from.SetPixel(0, 0, Rgb(0, 100, 255));
+  to.SetPixel(0, 0, Rgb(255, 0, 0));
+  from.SetPixel(1, 0, Rgb(7, 7, 7));
+  to.SetPixel(1, 0, Rgb(8, 8, 8));
   BlendPictures(out, from, to, 0.5);
-  EXPECT_EQ(out.pixel(0, 0), Rgb(128, 50, 128));
-  EXPECT_EQ(out.pixel(1, 0), Rgb(8, 8, 8));
+  EXPECT_EQ(out.Pixel(0, 0), Rgb(128, 50, 128));
+  EXPECT_EQ(out.Pixel(1, 0), Rgb(8, 8, 8));
 }
 
 TEST(SkinRaster, InactiveEffects) {
@@ -162,9 +162,9 @@ TEST(SkinRaster, InactiveEffects) {
   };
   for (const auto& t : tests) {
     SkinPicture p(1, 1);
-    p.setPixel(0, 0, t.in);
+    p.SetPixel(0, 0, t.in);
     ApplyInactiveEffect(p, t.effect);
-    EXPECT_EQ(p.pixel(0, 0), t.expected) << t.name;
+    EXPECT_EQ(p.Pixel(0, 0), t.expected) << t.name;
   }
 }
 
@@ -175,14 +175,14 @@ TEST(SkinRaster, NoiseIsDeterministicAndBounded) {
   EXPECT_EQ(zero.Next(), byDefault.Next()) << "seed 0 would never move";
 
   SkinPicture a(16, 4), b(16, 4);
-  for (uint32_t& px : a.pixels()) px = Rgb(128, 0, 250);
-  for (uint32_t& px : b.pixels()) px = Rgb(128, 0, 250);
+  for (uint32_t& px : a.Pixels()) px = Rgb(128, 0, 250);
+  for (uint32_t& px : b.Pixels()) px = Rgb(128, 0, 250);
   AddNoise(a, BoundsOf(a), 50, 7);
   AddNoise(b, BoundsOf(b), 50, 7);
-  EXPECT_TRUE(std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin()));
+  EXPECT_TRUE(std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin()));
   NoiseGenerator replay(7);
   bool moved = false;
-  for (uint32_t px : a.pixels()) {
+  for (uint32_t px : a.Pixels()) {
     const int d = replay.NextOffset(50);
     ASSERT_GE(d, -50);
     ASSERT_LE(d, 50);
@@ -195,14 +195,14 @@ TEST(SkinRaster, NoiseIsDeterministicAndBounded) {
 
 TEST(SkinRaster, SplitBlurMeansTheDiagonalNeighboursOfTheOldPicture) {
   SkinPicture p(3, 3);
-  p.setPixel(1, 1, Rgb(200, 0, 3));  // the centre: its diagonal neighbours are all black
-  p.setPixel(0, 0, Rgb(100, 0, 0));
+  p.SetPixel(1, 1, Rgb(200, 0, 3));  // the centre: its diagonal neighbours are all black
+  p.SetPixel(0, 0, Rgb(100, 0, 0));
   SplitBlur(p, BoundsOf(p), 1);
   // Centre: mean of (0,0), (2,0), (0,2), (2,2). Corner (0,0): its neighbours clamped to the
   // picture are (0,0), (1,0), (0,1), (1,1); the blue 3/4 rounds up to 1.
-  EXPECT_EQ(p.pixel(1, 1), Rgb(25, 0, 0));
-  EXPECT_EQ(p.pixel(0, 0), Rgb(75, 0, 1));
-  EXPECT_EQ(p.pixel(2, 2), Rgb(50, 0, 1));
+  EXPECT_EQ(p.Pixel(1, 1), Rgb(25, 0, 0));
+  EXPECT_EQ(p.Pixel(0, 0), Rgb(75, 0, 1));
+  EXPECT_EQ(p.Pixel(2, 2), Rgb(50, 0, 1));
 }
 
 TEST(SkinRaster, LinesLeaveOutTheirLastPoint) {
