@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/AnsiText.h"
+#include "base/Numbers.h"
 #include "http/InternetDate.h"
 #include "http/NetURI.h"
-#include "http/TextUtil.h"
 
-using nettext::SameText;
-using nettext::Trim;
-using nettext::UpperCase;
+using tavlox::base::SameText;
+using tavlox::base::Trim;
+using tavlox::base::UpperAscii;
 
 namespace {
 // The value of the first "NAME=value" part with that name (already upper-cased), if any.
@@ -28,21 +29,6 @@ bool HasWord(const std::vector<std::string>& parts, const std::string& word) {
 }
 }  // namespace
 
-bool IsValidIPv4(const std::string& text) {
-  int parts = 0;
-  size_t start = 0;
-  while (true) {
-    size_t dot = text.find('.', start);
-    std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (part.empty() || part.size() > 3 || !nettext::ParseInt(part) || part[0] == '+' || part[0] == '-') return false;
-    if (*nettext::ParseInt(part) > 255) return false;
-    ++parts;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return parts == 4;
-}
-
 void TNetNetscapeCookie::Parse(const std::string& value) {
   if (value == SourceText) return;
   SourceText = value;
@@ -53,7 +39,8 @@ void TNetNetscapeCookie::Parse(const std::string& value) {
     size_t start = 0;
     while (true) {
       size_t semi = value.find(';', start);
-      std::string part = Trim(value.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+      std::string part(
+          Trim(std::string_view(value).substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
       if (semi == std::string::npos) {
         if (!part.empty()) parts.push_back(part);
         break;
@@ -76,7 +63,7 @@ void TNetNetscapeCookie::Parse(const std::string& value) {
   parts.erase(parts.begin());
   for (std::string& p : parts) {
     size_t e = p.find('=');
-    p = e == std::string::npos ? UpperCase(p) : UpperCase(p.substr(0, e)) + p.substr(e);
+    p = e == std::string::npos ? UpperAscii(p) : UpperAscii(p.substr(0, e)) + p.substr(e);
   }
 
   std::string v;
@@ -90,7 +77,7 @@ void TNetNetscapeCookie::Parse(const std::string& value) {
   SecureOnly = HasWord(parts, "SECURE");
 
   if (FindAttribute(parts, "MAX-AGE", v)) {
-    auto n = nettext::ParseInt64(v);
+    auto n = tavlox::base::ParseDecimal(v);
     MaxAgeSeconds = n ? *n : -1;
   }
   FindAttribute(parts, "VERSION", VersionText);
@@ -110,7 +97,8 @@ void TNetNetscapeCookie::Parse(const std::string& value) {
       size_t start = 0;
       while (true) {
         size_t comma = list.find(',', start);
-        Ports.push_back(nettext::StrToInt(Trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start))));
+        Ports.push_back(tavlox::base::ToDecimal32(
+            Trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start))));
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
@@ -121,11 +109,12 @@ void TNetNetscapeCookie::Parse(const std::string& value) {
 bool TNetNetscapeCookie::CheckDomain(const std::string& host) {
   if (ItemDomain.empty()) ItemDomain = host;
   const std::string& h = host;
-  if (IsValidIPv4(h)) return ItemDomain == h;
+  if (tavlox::base::IsDottedQuad(h)) return ItemDomain == h;
   size_t hostDot = h.find('.');
   std::string fromDot = hostDot == std::string::npos ? std::string() : h.substr(hostDot);
   if (!(hostDot != std::string::npos && h[0] == '.')) {
-    if (!IsValidIPv4(ItemDomain) && !(!ItemDomain.empty() && ItemDomain[0] == '.')) return ItemDomain == h;
+    if (!tavlox::base::IsDottedQuad(ItemDomain) && !(!ItemDomain.empty() && ItemDomain[0] == '.'))
+      return ItemDomain == h;
     return ItemDomain == fromDot;
   }
   return SameText(ItemDomain, fromDot);
@@ -198,21 +187,22 @@ size_t TNetCookieManager::Count() const {
   return n;
 }
 
-std::string TNetCookieManager::CookieHeaderFor(const TNetURI& uri, bool secure) {
+std::string TNetCookieManager::CookieHeaderFor(const TNetURI& uri, Channel channel) {
   DropExpired();
   std::shared_lock lock(cookies_.Lock);
-  const std::string host = UpperCase(uri.HostName);
+  const std::string host = UpperAscii(uri.HostName);
   std::vector<const TNetNetscapeCookie*> taken;  // ascending by path, equal paths newest first
   for (const auto& d : cookies_.Domains) {
-    if (host.find(UpperCase(d.Domain)) == std::string::npos) continue;
+    if (host.find(UpperAscii(d.Domain)) == std::string::npos) continue;
     for (auto it = d.Cookies.rbegin(); it != d.Cookies.rend(); ++it) {
       const TNetNetscapeCookie& c = **it;
       if (c.ItemPath.empty() || uri.Directory.compare(0, c.ItemPath.size(), c.ItemPath) != 0) continue;
-      if (c.SecureOnly && !secure) continue;
+      if (c.SecureOnly && channel != Channel::Secure) continue;
       if (c.ItemValue.empty()) continue;
-      auto pos = std::lower_bound(taken.begin(), taken.end(), &c, [](const TNetNetscapeCookie* a, const TNetNetscapeCookie* b) {
-        return nettext::CompareText(a->ItemPath, b->ItemPath) < 0;
-      });
+      auto pos = std::lower_bound(taken.begin(), taken.end(), &c,
+                                  [](const TNetNetscapeCookie* a, const TNetNetscapeCookie* b) {
+                                    return tavlox::base::CompareText(a->ItemPath, b->ItemPath) < 0;
+                                  });
       taken.insert(pos, &c);
     }
   }

@@ -74,8 +74,10 @@ class TNetCookieManager {
   void AcceptCookie(const std::string& value, const std::string& host);
   // A "Set-cookie2" value received from the host.
   void AcceptCookie2(const std::string& value, const std::string& host);
+  // The connection a "Cookie" header goes over; cookies marked secure go only over a secure one.
+  enum class Channel { Plain, Secure };
   // Drops expired cookies and returns the "Cookie" header value for the URI (possibly "").
-  std::string CookieHeaderFor(const TNetURI& uri, bool secure);
+  std::string CookieHeaderFor(const TNetURI& uri, Channel channel);
 
   // Total number of cookies stored.
   size_t Count() const;
@@ -89,6 +91,3 @@ class TNetCookieManager {
   void DropExpired();
   TNetCookies cookies_;
 };
-
-// A valid IPv4 address: four dot-separated decimal numbers from 0 to 255.
-bool IsValidIPv4(const std::string& text);

@@ -1,9 +1,10 @@
 #include "http/HeaderList.h"
 
-#include "http/TextUtil.h"
+#include "base/AnsiText.h"
+#include "base/Numbers.h"
 
-using nettext::SameText;
-using nettext::Trim;
+using tavlox::base::SameText;
+using tavlox::base::Trim;
 
 namespace {
 bool IsContinuation(const std::string& line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); }
@@ -30,8 +31,11 @@ std::string TNetHeaderList::Unfolded(size_t index) const {
   const std::string& line = Lines[index];
   size_t colon = line.find(':');
   std::string v = colon == std::string::npos ? line : line.substr(colon + 1);
-  for (size_t j = index + 1; j < Lines.size() && IsContinuation(Lines[j]); ++j) v += " " + Trim(Lines[j]);
-  return Trim(v);
+  for (size_t j = index + 1; j < Lines.size() && IsContinuation(Lines[j]); ++j) {
+    v += ' ';
+    v += Trim(Lines[j]);
+  }
+  return std::string(Trim(v));
 }
 
 std::string TNetHeaderList::ValueOf(const std::string& name) const {
@@ -89,13 +93,13 @@ std::vector<std::string> FoldHeaderLine(const std::string& text, size_t width, s
     if (brk == std::string::npos) break;
     // A comma stays at the end of its piece; a blank or TAB becomes the break itself.
     size_t pieceEnd = rest[brk] == ',' ? brk + 1 : brk;
-    std::string piece = nettext::TrimRight(rest.substr(0, pieceEnd));
-    std::string tail = nettext::TrimLeft(rest.substr(pieceEnd));
+    std::string piece(tavlox::base::TrimRight(std::string_view(rest).substr(0, pieceEnd)));
+    std::string tail(tavlox::base::TrimLeft(std::string_view(rest).substr(pieceEnd)));
     if (piece.empty() || (!first && piece == " ") || tail.empty()) break;
     pieces.push_back(piece);
     rest = " " + tail;
     first = false;
   }
-  pieces.push_back(first ? rest : nettext::TrimRight(rest));
+  pieces.push_back(first ? rest : std::string(tavlox::base::TrimRight(rest)));
   return pieces;
 }

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "http/TextUtil.h"
+#include "base/AnsiText.h"
+#include "base/Numbers.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -49,7 +50,7 @@ int DaysInMonth(int y, int m) {
 
 int MonthOf(const std::string& word) {
   for (int i = 0; i < 12; ++i)
-    if (nettext::SameText(word, kMonths[i]) || nettext::SameText(word, kMonthsLong[i])) return i + 1;
+    if (tavlox::base::SameText(word, kMonths[i]) || tavlox::base::SameText(word, kMonthsLong[i])) return i + 1;
   return 0;
 }
 
@@ -57,7 +58,7 @@ int MonthOf(const std::string& word) {
 std::string TakeWord(std::string& s, char sep) {
   size_t p = s.find(sep);
   std::string w = s.substr(0, p);
-  s = p == std::string::npos ? std::string() : nettext::TrimLeft(s.substr(p + 1));
+  s = p == std::string::npos ? std::string() : std::string(tavlox::base::TrimLeft(std::string_view(s).substr(p + 1)));
   return w;
 }
 }  // namespace
@@ -124,13 +125,13 @@ std::string DateTimeToInternetStr(TDateTime localTime) {
 }
 
 TDateTime InternetStrToDateTime(const std::string& text) {
-  std::string t = nettext::Trim(text);
+  std::string t(tavlox::base::Trim(text));
   if (t.empty()) return 0;
   if (t.size() >= 3) {
     for (const char* dn : kDays)
-      if (nettext::SameText(t.substr(0, 3), dn)) {
+      if (tavlox::base::SameText(t.substr(0, 3), dn)) {
         size_t blank = t.find(' ');
-        if (blank != std::string::npos) t = nettext::TrimLeft(t.substr(blank + 1));
+        if (blank != std::string::npos) t = std::string(tavlox::base::TrimLeft(std::string_view(t).substr(blank + 1)));
         break;
       }
   }
@@ -151,17 +152,17 @@ TDateTime InternetStrToDateTime(const std::string& text) {
   }
   int month = MonthOf(monthText);
   if (!month) return 0;
-  int day = nettext::StrToIntDef(dayText, 1);
+  int day = tavlox::base::Decimal32Or(dayText, 1);
 
   std::string timeText;
   std::string yearWord = TakeWord(t, ' ');
-  auto year = nettext::ParseInt(yearWord);
+  auto year = tavlox::base::ParseDecimal32(yearWord);
   if (!year) {
     timeText = yearWord;
-    std::string rest = nettext::Trim(t);
+    std::string rest(tavlox::base::Trim(t));
     // The year ends the text in this order (time, year), possibly followed by a zone.
     std::string yw = TakeWord(rest, ' ');
-    year = nettext::ParseInt(yw);
+    year = tavlox::base::ParseDecimal32(yw);
     if (!year) return 0;
     t = rest;
   }
@@ -176,11 +177,11 @@ TDateTime InternetStrToDateTime(const std::string& text) {
   if (!timeText.empty()) {
     int parts[3] = {0, 0, 0};
     std::string rest = timeText;
-    for (int i = 0; i < 3 && !rest.empty(); ++i) parts[i] = nettext::StrToIntDef(TakeWord(rest, ':'), 0);
+    for (int i = 0; i < 3 && !rest.empty(); ++i) parts[i] = tavlox::base::Decimal32Or(TakeWord(rest, ':'), 0);
     result += (parts[0] * 3600.0 + parts[1] * 60.0 + parts[2]) / 86400.0;
   }
 
-  std::string zone = nettext::Trim(t);
+  std::string zone(tavlox::base::Trim(t));
   if (zone.size() > 4 && (zone[0] == '+' || zone[0] == '-')) {
     auto digit = [&](size_t i) { return zone[i] >= '0' && zone[i] <= '9'; };
     if (digit(1) && digit(2) && digit(3) && digit(4)) {

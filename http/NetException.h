@@ -1,20 +1,16 @@
 // Exceptions of the HTTP client. Every failure of the client is one of these classes, rooted at
-// ENetException; callers that only care whether an exchange worked catch the root.
+// ENetException (itself an error of the program's one tree); callers that only care whether an
+// exchange worked catch the root.
 #pragma once
 
-#include <exception>
 #include <string>
 
-class ENetException : public std::exception {
- public:
-  explicit ENetException(std::string message = {}) : message_(std::move(message)) {}
-  const std::string& Message() const noexcept { return message_; }
-  const char* what() const noexcept override { return message_.c_str(); }
-  // The class name as a text, for tools and logs that report which failure happened.
-  virtual const char* ClassName() const noexcept { return "ENetException"; }
+#include "base/Exception.h"
 
- private:
-  std::string message_;
+class ENetException : public tavlox::base::Exception {
+ public:
+  explicit ENetException(std::string message = {}) : tavlox::base::Exception(std::move(message)) {}
+  const char* ClassName() const noexcept override { return "ENetException"; }
 };
 
 #define TAVLOX_NET_EXCEPTION(Name, Base)                                       \
@@ -102,13 +98,4 @@ class ENetHTTPProtocolException : public ENetProtocolReplyError {
 
 // A text that had to be a decimal integer and is not one (a port, a Content-Range bound, a cookie
 // port list). Not part of the network tree: it is the same error any integer conversion raises.
-class EConvertError : public std::exception {
- public:
-  explicit EConvertError(std::string message) : message_(std::move(message)) {}
-  const std::string& Message() const noexcept { return message_; }
-  const char* what() const noexcept override { return message_.c_str(); }
-  const char* ClassName() const noexcept { return "EConvertError"; }
-
- private:
-  std::string message_;
-};
+using EConvertError = tavlox::base::EConvertError;

@@ -2,18 +2,20 @@
 
 #include <vector>
 
-#include "http/TextUtil.h"
+#include "base/AnsiText.h"
+#include "base/Numbers.h"
+#include "base/ScopeGuard.h"
 
-using nettext::SameText;
-using nettext::Trim;
+using tavlox::base::SameText;
+using tavlox::base::Trim;
 
 // ---- TNetHTTPResponse ----
 
 int TNetHTTPResponse::StatusCode() const {
   size_t sp = StatusLine.find(' ');
   if (sp == std::string::npos) return -1;
-  std::string rest = Trim(StatusLine.substr(sp + 1));
-  auto v = nettext::ParseInt(rest.substr(0, rest.find(' ')));
+  std::string rest(Trim(std::string_view(StatusLine).substr(sp + 1)));
+  auto v = tavlox::base::ParseDecimal32(rest.substr(0, rest.find(' ')));
   return v ? *v : -1;
 }
 
@@ -40,8 +42,8 @@ void TNetHTTPResponse::ProcessHeaders() {
     std::string e = dash == std::string::npos
                         ? std::string()
                         : range.substr(dash + 1, slash == std::string::npos ? std::string::npos : slash - dash - 1);
-    ContentRangeStart = uint32_t(nettext::StrToInt(s));
-    ContentRangeEnd = uint32_t(nettext::StrToInt(e));
+    ContentRangeStart = uint32_t(tavlox::base::ToDecimal32(s));
+    ContentRangeEnd = uint32_t(tavlox::base::ToDecimal32(e));
   }
   WWWAuthenticate.Clear();
   h.ValuesOf("WWW-Authenticate", WWWAuthenticate.Lines);
@@ -52,12 +54,12 @@ void TNetHTTPResponse::ProcessHeaders() {
   ContentEncoding = h.ValueOf("Content-Encoding");
   ContentLanguage = h.ValueOf("Content-Language");
   ContentType = h.ValueOf("Content-Type");
-  auto length = nettext::ParseInt64(Trim(h.ValueOf("Content-Length")));
+  auto length = tavlox::base::ParseDecimal(Trim(h.ValueOf("Content-Length")));
   TNetEntityHeaderInfo::ContentLength = length ? *length : -1;
   Date = InternetStrToDateTime(h.ValueOf("Date"));
   LastModified = InternetStrToDateTime(h.ValueOf("Last-Modified"));
   std::string expires = h.ValueOf("Expires");
-  auto seconds = nettext::ParseInt64(expires);
+  auto seconds = tavlox::base::ParseDecimal(expires);
   if (seconds && *seconds != -1)
     Expires = NowLocal() + double(*seconds) / 86400.0;
   else
@@ -180,7 +182,7 @@ void TNetHTTP::PrepareTarget() {
   if (!u.PortText.empty()) {
     URL.PortText = u.PortText;
   } else {
-    int p = nettext::StrToIntDef(URL.PortText, 0);
+    int p = tavlox::base::Decimal32Or(URL.PortText, 0);
     if (p == 0 || p == 80 || p == 443) {
       if (SameText(URL.Scheme, "http")) URL.PortText = "80";
       else if (SameText(URL.Scheme, "https")) URL.PortText = "443";
@@ -198,7 +200,7 @@ void TNetHTTP::PrepareTarget() {
 }
 
 void TNetHTTP::ConnectToHost() {
-  const int port = nettext::StrToInt(URL.PortText);
+  const int port = tavlox::base::ToDecimal32(URL.PortText);
   if (!SameText(Host, URL.HostName) || Port != port) {
     if (IsOpen()) CloseConnection();
     Host = URL.HostName;
@@ -209,7 +211,7 @@ void TNetHTTP::ConnectToHost() {
   if (!KeepAliveVerdict()) CloseConnection();
   framingLost_ = false;  // whatever a redirect's body left behind went with that connection
   // A server may have closed the kept connection meanwhile; find out without failing.
-  if (IsOpen()) PollPeerClose(false);
+  if (IsOpen()) PollPeerClose(IfClosed::Ignore);
   if (!IsOpen()) OpenConnection(ReadTimeout());
 }
 
@@ -299,7 +301,7 @@ void TNetHTTP::WriteRequest() {
   if (r.BasicAuthentication) set("Authorization", "Basic " + Base64(r.Username + ":" + r.Password));
   if (ProxyParams.BasicAuthentication && !ProxyParams.ProxyServer.empty())
     set("Proxy-Authorization", "Basic " + Base64(ProxyParams.ProxyUsername + ":" + ProxyParams.ProxyPassword));
-  if (CookieManager) set("Cookie", CookieManager->CookieHeaderFor(URL, false));
+  if (CookieManager) set("Cookie", CookieManager->CookieHeaderFor(URL, TNetCookieManager::Channel::Plain));
 
   StartBatch(-1);
   WriteLine(std::string(MethodWord(r.RequestMethod)) + " " + r.RequestTarget + " HTTP/" +
@@ -359,52 +361,59 @@ TNetHTTP::Verdict TNetHTTP::JudgeResponse() {
 }
 
 void TNetHTTP::RaiseProtocolError() {
-  const int savedTimeout = ReadTimeout();
-  TNetStream* savedBody = Response.BodyStream;
+  // The refused response's body goes into the exception, read with a short limit of its own.
   TMemoryStream body;
-  SetReadTimeout(2000);
-  Response.BodyStream = &body;
-  try {
+  {
+    auto restore = tavlox::base::ScopeExit([this, timeout = ReadTimeout(), stream = Response.BodyStream] {
+      Response.BodyStream = stream;
+      SetReadTimeout(timeout);
+    });
+    SetReadTimeout(2000);
+    Response.BodyStream = &body;
     ReadBody(body);
-  } catch (...) {
-    Response.BodyStream = savedBody;
-    SetReadTimeout(savedTimeout);
-    throw;
   }
-  Response.BodyStream = savedBody;
-  SetReadTimeout(savedTimeout);
   throw ENetHTTPProtocolException(Response.StatusCode(), Response.StatusLine, body.Bytes());
 }
 
 void TNetHTTP::ReadBody(TNetStream& stream) {
   bodyRead_ = true;
+  // The three ways a response delimits its body; a Content-Length of 0 has none to read.
   const int64_t length = Response.ContentLength();
-  if (length > 0) {
-    try {
-      ReadToStream(stream, length);
-    } catch (const ENetConnClosedGracefully&) {
-      // A counted body cut short by the server's close ends quietly with what came; callers that
-      // must not use a short body see it through LastBodyComplete.
-      bodyCutShort_ = true;
-    }
-  } else if (Response.HeaderLines.ValueOf("Transfer-Encoding").find("chunked") != std::string::npos) {
-    DoStatus(hsStatusText, "Chunk Started");
-    bool readable = true;
-    int64_t size = ChunkSize(ReadLine(), readable);
-    while (size > 0) {
-      ReadToStream(stream, size);
-      ReadLine();
-      size = ChunkSize(ReadLine(), readable);
-    }
-    ReadLine();
-    // A size line that does not read (an extension after ";", a size too long) ends the body
-    // where it stands, with the rest of the body still on the connection: the body counts as cut
-    // short, and the connection is not kept, or the next response would start inside this one.
-    if (!readable) bodyCutShort_ = framingLost_ = true;
-  } else if (!Response.HasLength()) {
-    ReadToStream(stream, -1, true);
+  if (length > 0)
+    ReadContentWithLength(stream, length);
+  else if (Response.HeaderLines.ValueOf("Transfer-Encoding").find("chunked") != std::string::npos)
+    ReadContentChunked(stream);
+  else if (!Response.HasLength())
+    ReadContentWithoutLength(stream);
+}
+
+void TNetHTTP::ReadContentWithLength(TNetStream& stream, int64_t length) {
+  try {
+    ReadToStream(stream, length);
+  } catch (const ENetConnClosedGracefully&) {
+    // A counted body cut short by the server's close ends quietly with what came; callers that
+    // must not use a short body see it through LastBodyComplete.
+    bodyCutShort_ = true;
   }
 }
+
+void TNetHTTP::ReadContentChunked(TNetStream& stream) {
+  DoStatus(hsStatusText, "Chunk Started");
+  bool readable = true;
+  int64_t size = ChunkSize(ReadLine(), readable);
+  while (size > 0) {
+    ReadToStream(stream, size);
+    ReadLine();
+    size = ChunkSize(ReadLine(), readable);
+  }
+  ReadLine();
+  // A size line that does not read (an extension after ";", a size too long) ends the body
+  // where it stands, with the rest of the body still on the connection: the body counts as cut
+  // short, and the connection is not kept, or the next response would start inside this one.
+  if (!readable) bodyCutShort_ = framingLost_ = true;
+}
+
+void TNetHTTP::ReadContentWithoutLength(TNetStream& stream) { ReadToStream(stream, -1, ReadExtent::ToClose); }
 
 bool TNetHTTP::KeepAliveVerdict() {
   const std::string& sl = Response.StatusLine;

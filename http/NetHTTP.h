@@ -156,7 +156,12 @@ class TNetHTTP : public TNetCustomHTTP {
   void ProcessCookies();
   Verdict JudgeResponse();
   [[noreturn]] void RaiseProtocolError();
+  // Reads the body of the response into the stream, in the way the response delimits it.
   void ReadBody(TNetStream& stream);
+  // One reader per delimitation: a Content-Length, chunks, or the server's close.
+  void ReadContentWithLength(TNetStream& stream, int64_t length);
+  void ReadContentChunked(TNetStream& stream);
+  void ReadContentWithoutLength(TNetStream& stream);
   bool KeepAliveVerdict();
 
   std::unique_ptr<TNetCookieManager> ownedCookies_;

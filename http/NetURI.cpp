@@ -1,17 +1,13 @@
 #include "http/NetURI.h"
 
+#include "base/AnsiText.h"
 #include "http/NetException.h"
-
-namespace {
-// Lead bytes of a double-byte character in the program's code page (GBK): the byte after one is
-// the character's second half and is never taken for a backslash.
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-}  // namespace
 
 void TNetURI::ParseUri(const std::string& url) {
   std::string s = url;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (IsLeadByte((unsigned char)s[i]) && i + 1 < s.size()) {
+    // The second half of a double-byte character is never taken for a backslash.
+    if (tavlox::base::IsGbkLeadByte((unsigned char)s[i]) && i + 1 < s.size()) {
       ++i;
       continue;
     }
@@ -78,11 +74,11 @@ void TNetURI::ParseUri(const std::string& url) {
   }
 }
 
-std::string TNetURI::ComposeUri(bool withCredentials, bool withFragment) const {
+std::string TNetURI::ComposeUri(CredentialsPart credentials, FragmentPart fragment) const {
   if (Scheme.empty()) throw ENetURIException("Protocol field is empty");
   if (HostName.empty()) throw ENetURIException("Host field is empty");
   std::string r = Scheme + "://";
-  if (withCredentials && !LoginName.empty()) {
+  if (credentials == CredentialsPart::Include && !LoginName.empty()) {
     r += LoginName;
     if (!LoginPassword.empty()) r += ":" + LoginPassword;
     r += "@";
@@ -90,7 +86,7 @@ std::string TNetURI::ComposeUri(bool withCredentials, bool withFragment) const {
   r += HostName;
   if (!PortText.empty()) r += ":" + PortText;
   r += Directory + FileName + Query;
-  if (withFragment && !Fragment.empty()) r += "#" + Fragment;
+  if (fragment == FragmentPart::Include && !Fragment.empty()) r += "#" + Fragment;
   return r;
 }
 

@@ -10,8 +10,11 @@ class TNetURI {
   explicit TNetURI(const std::string& url) { ParseUri(url); }
 
   void ParseUri(const std::string& url);
+  // Which optional parts ComposeUri writes.
+  enum class CredentialsPart { Omit, Include };
+  enum class FragmentPart { Omit, Include };
   // The full URL; fails with ENetURIException when the scheme or the host is empty.
-  std::string ComposeUri(bool withCredentials, bool withFragment) const;
+  std::string ComposeUri(CredentialsPart credentials, FragmentPart fragment) const;
   // Resolves a relative path against a base path; a path that starts with the delimiter is
   // returned unchanged.
   static std::string ResolvePath(const std::string& base, const std::string& path, char delimiter = '/');

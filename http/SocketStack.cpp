@@ -2,8 +2,9 @@
 
 #include <mutex>
 
+#include "base/AnsiText.h"
+#include "base/Numbers.h"
 #include "http/NetException.h"
-#include "http/TextUtil.h"
 
 namespace {
 std::mutex g_stackLock;
@@ -44,20 +45,10 @@ void TNetStack::Release() {
   }
 }
 
-bool TNetStack::IsDottedQuad(const std::string& text) {
-  size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    size_t dot = i < 3 ? text.find('.', start) : std::string::npos;
-    if (i < 3 && dot == std::string::npos) return false;
-    auto v = nettext::ParseInt(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (!v || *v < 0 || *v > 255) return false;
-    start = dot + 1;
-  }
-  return true;
-}
+bool TNetStack::IsDottedQuad(const std::string& text) { return tavlox::base::IsDottedQuad(text); }
 
 std::string TNetStack::LookupHost(const std::string& host) {
-  if (nettext::SameText(host, "LOCALHOST")) return "127.0.0.1";
+  if (tavlox::base::SameText(host, "LOCALHOST")) return "127.0.0.1";
   if (IsDottedQuad(host)) return host;
   std::string dotted;
   if (!HostByName(host, dotted)) {

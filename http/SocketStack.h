@@ -57,7 +57,7 @@ class TNetStack {
   // The host's first IPv4 address in dotted decimal; false with WSAGetLastError set on failure.
   virtual bool HostByName(const std::string& host, std::string& dotted) = 0;
 
-  // Name lookup: LOCALHOST and dotted quads without asking the system.
+  // Name lookup: LOCALHOST and dotted quads (tavlox::base::IsDottedQuad) without asking the system.
   std::string LookupHost(const std::string& host);
   static bool IsDottedQuad(const std::string& text);
   static std::string SocketErrorText(int code);

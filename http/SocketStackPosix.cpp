@@ -3,15 +3,18 @@
 #include "http/SocketStack.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/Numbers.h"
 
 namespace {
 
@@ -167,22 +170,14 @@ class TNetStackPosix : public TNetStack {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(uint16_t(port));
-    // The dotted text back into four bytes, each part a decimal number.
-    unsigned b[4] = {0, 0, 0, 0};
-    size_t start = 0;
-    for (int i = 0; i < 4; ++i) {
-      size_t dot = ip.find('.', start);
-      b[i] = unsigned(std::atoi(ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start).c_str())) & 0xFF;
-      if (dot == std::string::npos) break;
-      start = dot + 1;
-    }
-    a.sin_addr.s_addr = htonl((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+    const std::array<uint8_t, 4> bytes = tavlox::base::DottedQuadBytes(ip);
+    std::memcpy(&a.sin_addr, bytes.data(), 4);
     return a;
   }
   static void Split(const sockaddr_in& a, std::string& ip, int& port) {
-    uint32_t v = ntohl(a.sin_addr.s_addr);
-    ip = std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 0xFF) + "." + std::to_string((v >> 8) & 0xFF) +
-         "." + std::to_string(v & 0xFF);
+    std::array<uint8_t, 4> bytes;
+    std::memcpy(bytes.data(), &a.sin_addr, 4);
+    ip = tavlox::base::DottedQuadText(bytes);
     port = ntohs(a.sin_port);
   }
   int lastCode_ = 0;

@@ -4,10 +4,13 @@
 #include <ws2tcpip.h>
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
+#include "base/Numbers.h"
 #include "http/NetException.h"
 #include "http/SocketStack.h"
 
@@ -103,23 +106,17 @@ void LoadAndStart() {
 }
 
 std::string Dotted(const in_addr& a) {
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(&a);
-  return std::to_string(b[0]) + "." + std::to_string(b[1]) + "." + std::to_string(b[2]) + "." + std::to_string(b[3]);
+  std::array<uint8_t, 4> bytes;
+  std::memcpy(bytes.data(), &a, 4);
+  return tavlox::base::DottedQuadText(bytes);
 }
 
 sockaddr_in Address(const std::string& ip, int port) {
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = p_htons.Get()(u_short(port));
-  // The dotted text back into four bytes, each part a decimal number.
-  unsigned char* b = reinterpret_cast<unsigned char*>(&a.sin_addr);
-  size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    size_t dot = ip.find('.', start);
-    b[i] = static_cast<unsigned char>(std::atoi(ip.substr(start, dot == std::string::npos ? std::string::npos : dot - start).c_str()));
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
+  const std::array<uint8_t, 4> bytes = tavlox::base::DottedQuadBytes(ip);
+  std::memcpy(&a.sin_addr, bytes.data(), 4);
   return a;
 }
 

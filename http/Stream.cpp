@@ -1,13 +1,12 @@
 #include "http/Stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <stdexcept>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -75,9 +74,7 @@ int64_t TMemoryStream::Read(void* data, int64_t count) {
 }
 
 namespace {
-std::runtime_error FileError(const std::string& what) {
-  return std::runtime_error(what + ": " + std::strerror(errno));
-}
+EStreamError FileError(const std::string& what) { return EStreamError(what + ": " + std::strerror(errno)); }
 }  // namespace
 
 TFileStream::TFileStream(const std::string& path, Mode mode) {

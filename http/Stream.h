@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Exception.h"
+
+// A file stream could not open, seek, resize, read or write its file; the message says which.
+class EStreamError : public tavlox::base::Exception {
+ public:
+  using tavlox::base::Exception::Exception;
+  const char* ClassName() const noexcept override { return "EStreamError"; }
+};
+
 class TNetStream {
  public:
   virtual ~TNetStream() = default;

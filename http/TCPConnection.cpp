@@ -7,9 +7,10 @@
 #include <new>
 #include <vector>
 
+#include "base/AnsiText.h"
+#include "base/ScopeGuard.h"
 #include "http/NetException.h"
 #include "http/Stream.h"
-#include "http/TextUtil.h"
 
 namespace {
 constexpr size_t kCompactAfter = 32768;
@@ -150,7 +151,7 @@ void TNetTCPConnection::OpenConnection(int connectTimeoutMs) {
     }
     stack.CheckSocketResult(stack.GetSockName(s, h.IP, h.Port));
     // LOCALHOST and dotted quads need no lookup, so they are not announced as one.
-    if (!TNetStack::IsDottedQuad(Host) && !nettext::SameText(Host, "LOCALHOST")) DoStatus(hsResolving, Host);
+    if (!TNetStack::IsDottedQuad(Host) && !tavlox::base::SameText(Host, "LOCALHOST")) DoStatus(hsResolving, Host);
     h.PeerIP = stack.LookupHost(Host);
     h.PeerPort = Port;
     if (!io_->UseNagle) stack.CheckSocketResult(stack.SetNoDelay(s));
@@ -169,7 +170,7 @@ void TNetTCPConnection::OpenConnection(int connectTimeoutMs) {
   }
 }
 
-bool TNetTCPConnection::CheckPeerClosed(bool raiseIfClosed, bool ignoreQueue) {
+bool TNetTCPConnection::CheckPeerClosed(IfClosed ifClosed, QueuedBytes queued) {
   bool closed = false;
   if (peerClosed_ && io_) {
     if (io_->Connected()) {
@@ -181,23 +182,23 @@ bool TNetTCPConnection::CheckPeerClosed(bool raiseIfClosed, bool ignoreQueue) {
   } else if (!peerClosed_) {
     closed = io_ && !io_->Connected();
   }
-  if (closed && raiseIfClosed && (input_.empty() || ignoreQueue))
+  if (closed && ifClosed == IfClosed::Raise && (input_.empty() || queued == QueuedBytes::Ignore))
     throw ENetConnClosedGracefully("Connection Closed Gracefully.");
   return closed;
 }
 
 bool TNetTCPConnection::IsOpen() {
-  CheckPeerClosed(false, false);
+  CheckPeerClosed(IfClosed::Ignore, QueuedBytes::KeepReadable);
   return io_ && io_->Connected();
 }
 
-void TNetTCPConnection::PollPeerClose(bool raiseIfClosed) { FillInput(raiseIfClosed, 1, false); }
+void TNetTCPConnection::PollPeerClose(IfClosed ifClosed) { FillInput(ifClosed, 1, IfTimedOut::ReturnEmpty); }
 
-int TNetTCPConnection::FillInput(bool raiseIfClosed, int waitMs, bool raiseOnTimeout) {
+int TNetTCPConnection::FillInput(IfClosed ifClosed, int waitMs, IfTimedOut ifTimedOut) {
   const int wait = ResolveWait(waitMs);
-  CheckPeerClosed(raiseIfClosed, false);
+  CheckPeerClosed(ifClosed, QueuedBytes::KeepReadable);
   if (!IsOpen()) {
-    if (raiseIfClosed) throw ENetNotConnected("Not Connected");
+    if (ifClosed == IfClosed::Raise) throw ENetNotConnected("Not Connected");
     return 0;
   }
   TNetStack& stack = Stack();
@@ -206,7 +207,7 @@ int TNetTCPConnection::FillInput(bool raiseIfClosed, int waitMs, bool raiseOnTim
     // An unlimited wait is the blocking receive itself; only a limited one needs the select.
     if (wait > 0) {
       if (stack.Select(s, wait) <= 0) {
-        if (raiseOnTimeout) throw ENetReadTimeout("Read Timeout");
+        if (ifTimedOut == IfTimedOut::Raise) throw ENetReadTimeout("Read Timeout");
         return -1;
       }
     }
@@ -226,7 +227,7 @@ int TNetTCPConnection::FillInput(bool raiseIfClosed, int waitMs, bool raiseOnTim
     }
     if (n == 0) peerClosed_ = true;
     input_.Commit(size_t(n));
-    CheckPeerClosed(raiseIfClosed, false);
+    CheckPeerClosed(ifClosed, QueuedBytes::KeepReadable);
     if (n > 0) return n;
     if (!IsOpen()) return 0;
   }
@@ -263,8 +264,9 @@ std::string TNetTCPConnection::ReadLine(const std::string& terminator, int waitM
     }
     searched = input_.size();
     if (limit > 0 && input_.size() > limit) return tooLong();
-    CheckPeerClosed(true, true);
-    if (FillInput(true, waitMs, waitMs == kDefaultWait) <= 0) {
+    CheckPeerClosed(IfClosed::Raise, QueuedBytes::Ignore);
+    // Only a wait of the connection's own limit fails; a wait given by the caller just ends.
+    if (FillInput(IfClosed::Raise, waitMs, waitMs == kDefaultWait ? IfTimedOut::Raise : IfTimedOut::ReturnEmpty) <= 0) {
       lastLineTimedOut_ = true;
       return std::string();
     }
@@ -274,14 +276,15 @@ std::string TNetTCPConnection::ReadLine(const std::string& terminator, int waitM
 void TNetTCPConnection::ReadExact(void* buffer, int64_t count) {
   if (count <= 0) return;
   while (int64_t(input_.size()) < count) {
-    FillInput(true, kDefaultWait, true);
-    CheckPeerClosed(true, true);
+    FillInput(IfClosed::Raise, kDefaultWait, IfTimedOut::Raise);
+    CheckPeerClosed(IfClosed::Raise, QueuedBytes::Ignore);
   }
   std::memcpy(buffer, input_.data(), size_t(count));
   Consume(size_t(count));
 }
 
-void TNetTCPConnection::ReadToStream(TNetStream& stream, int64_t count, bool toClose) {
+void TNetTCPConnection::ReadToStream(TNetStream& stream, int64_t count, ReadExtent extent) {
+  const bool toClose = extent == ReadExtent::ToClose;
   if (!toClose && count >= 0) {
     // Reserve room for the body before it arrives, but never more than kMaxPresize on the word of
     // the server alone: the stream grows beyond that as data really comes.
@@ -290,17 +293,14 @@ void TNetTCPConnection::ReadToStream(TNetStream& stream, int64_t count, bool toC
     stream.SetPosition(pos);
   }
   StartProgress(wmRead, toClose ? 0 : count);
-  struct Finish {
-    TNetTCPConnection& c;
-    TNetStream& s;
-    ~Finish() {
-      c.FinishProgress(wmRead);
-      try {
-        if (s.Size() > s.Position()) s.SetSize(s.Position());
-      } catch (...) {
-      }
+  // However the read ends, the progress is finished and the room reserved and not filled goes.
+  auto finish = tavlox::base::ScopeExit([&] {
+    FinishProgress(wmRead);
+    try {
+      if (stream.Size() > stream.Position()) stream.SetSize(stream.Position());
+    } catch (...) {
     }
-  } finish{*this, stream};
+  });
 
   // A read to close has no count to run out of; it ends only with the close.
   int64_t remaining = toClose ? INT64_MAX : count;
@@ -313,10 +313,7 @@ void TNetTCPConnection::ReadToStream(TNetStream& stream, int64_t count, bool toC
   }
   const int64_t blockSize = std::min<int64_t>(remaining, RecvBufferSize > 0 ? RecvBufferSize : 32768);
   std::vector<char> block(size_t(std::max<int64_t>(blockSize, 1)));
-  struct HintReset {
-    int64_t& hint;
-    ~HintReset() { hint = 0; }
-  } hintReset{receiveHint_};
+  auto resetHint = tavlox::base::ScopeExit([&] { receiveHint_ = 0; });
   while (remaining > 0 && IsOpen()) {
     int64_t n = std::min(remaining, blockSize);
     // Blocks and their progress events stay as they are; only the receives under them may take
@@ -338,11 +335,11 @@ void TNetTCPConnection::ReadToStream(TNetStream& stream, int64_t count, bool toC
   }
 }
 
-void TNetTCPConnection::WriteBytes(const void* data, size_t count, bool writeNow) {
+void TNetTCPConnection::WriteBytes(const void* data, size_t count, WriteTiming timing) {
   if (count == 0) return;
-  CheckPeerClosed(true, true);
+  CheckPeerClosed(IfClosed::Raise, QueuedBytes::Ignore);
   if (!IsOpen()) throw ENetNotConnected("Not Connected");
-  if (batchOpen_ && !writeNow) {
+  if (batchOpen_ && timing == WriteTiming::Batched) {
     batch_.append(static_cast<const char*>(data), count);
     if (batchThreshold_ > 0 && int64_t(batch_.size()) >= batchThreshold_) {
       std::string front = batch_.substr(0, size_t(batchThreshold_));
@@ -363,7 +360,7 @@ void TNetTCPConnection::SendNow(const char* data, size_t count) {
     int n = stack.Send(io_->Binding.Handle, data + sent, int(chunk));
     if (n == 0) {
       peerClosed_ = true;
-      CheckPeerClosed(true, false);
+      CheckPeerClosed(IfClosed::Raise, QueuedBytes::KeepReadable);
       continue;
     }
     if (n < 0) {

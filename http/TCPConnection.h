@@ -96,24 +96,39 @@ class TNetTCPConnection : public TNetComponent {
   TNetTCPConnection() = default;
   ~TNetTCPConnection() override;
 
+  // What a check or a read does when it finds the connection closed by the server.
+  enum class IfClosed { Ignore, Raise };
+  // Whether received bytes still waiting keep a closed connection readable for a check, or the
+  // check raises at once.
+  enum class QueuedBytes { KeepReadable, Ignore };
+  // What a receive does when its wait runs out: FillInput returns -1, or raises ENetReadTimeout.
+  enum class IfTimedOut { ReturnEmpty, Raise };
+  // How far ReadToStream reads: the count given, or everything up to the server's close.
+  enum class ReadExtent { Count, ToClose };
+  // Whether WriteBytes may gather the bytes into the open batch or sends them at once.
+  enum class WriteTiming { Batched, Now };
+
   // Opens the connection to Host and Port; a limit of 0 or -1 connects without a time limit.
   void OpenConnection(int connectTimeoutMs = 0);
   bool IsOpen();
   void CloseConnection();
   void DropSocket();
   // Acts on a close that has been seen; returns whether the connection counts as closed.
-  bool CheckPeerClosed(bool raiseIfClosed, bool ignoreQueue);
-  void PollPeerClose(bool raiseIfClosed);
+  bool CheckPeerClosed(IfClosed ifClosed, QueuedBytes queued);
+  // One receive attempt with a 1 ms wait that never fails on the wait.
+  void PollPeerClose(IfClosed ifClosed);
 
   static constexpr int kDefaultWait = -2;
   // One receive: above 0 the count added, 0 when closed with bytes still queued, -1 when the wait
   // ran out.
-  int FillInput(bool raiseIfClosed = true, int waitMs = kDefaultWait, bool raiseOnTimeout = true);
+  int FillInput(IfClosed ifClosed = IfClosed::Raise, int waitMs = kDefaultWait,
+                IfTimedOut ifTimedOut = IfTimedOut::Raise);
   std::string ReadLine(const std::string& terminator = "\n", int waitMs = kDefaultWait, int maxLength = -1);
   void ReadExact(void* buffer, int64_t count);
-  // Appends count bytes (or everything up to the server's close) to the stream.
-  void ReadToStream(TNetStream& stream, int64_t count, bool toClose = false);
-  void WriteBytes(const void* data, size_t count, bool writeNow = false);
+  // Appends `count` bytes (with ReadExtent::ToClose: everything up to the server's close, the
+  // count unused) to the stream.
+  void ReadToStream(TNetStream& stream, int64_t count, ReadExtent extent = ReadExtent::Count);
+  void WriteBytes(const void* data, size_t count, WriteTiming timing = WriteTiming::Batched);
   void WriteLine(const std::string& text);
   void StartBatch(int64_t threshold = -1);
   void SendBatch();

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/ScopeGuard.h"
 #include "skin/ByteReader.h"
 
 namespace tavlox::skin {
@@ -16,7 +17,7 @@ namespace tavlox::skin {
 std::vector<uint8_t> InflateBytes(std::span<const uint8_t> compressed) {
   z_stream zs{};
   if (inflateInit(&zs) != Z_OK) throw EDecompressionError();
-  std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&zs, &inflateEnd);
+  auto end = base::ScopeExit([&zs] { inflateEnd(&zs); });
   zs.next_in = const_cast<Bytef*>(compressed.data());
   zs.avail_in = static_cast<uInt>(compressed.size());
   std::vector<uint8_t> out;

@@ -3,32 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/AnsiText.h"
+
 namespace tavlox::skin {
 
-std::string UpperAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool SkinIni::CaseLess::operator()(std::string_view a, std::string_view b) const {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  }
-  return a.size() < b.size();
-}
+bool SkinIni::CaseLess::operator()(std::string_view a, std::string_view b) const { return base::CompareText(a, b) < 0; }
 
 void SkinIni::Parse(std::string_view text) {
   sections_.clear();
@@ -38,7 +17,7 @@ void SkinIni::Parse(std::string_view text) {
   while (pos < text.size()) {
     size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = TrimBlanks(text.substr(pos, end - pos));
+    std::string_view line = base::Trim(text.substr(pos, end - pos));
     pos = end;
     if (pos < text.size()) {
       if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') pos += 2;
@@ -46,7 +25,7 @@ void SkinIni::Parse(std::string_view text) {
     }
     if (line.empty() || line.front() == ';') continue;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      std::string name = UpperAscii(TrimBlanks(line.substr(1, line.size() - 2)));
+      std::string name = base::UpperAscii(base::Trim(line.substr(1, line.size() - 2)));
       auto [it, inserted] = sections_.try_emplace(name);
       if (inserted) order_.push_back(name);
       else it->second.values.clear();  // the later section is the one read
@@ -56,7 +35,7 @@ void SkinIni::Parse(std::string_view text) {
     if (!current) continue;
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    current->values[UpperAscii(TrimBlanks(line.substr(0, eq)))] = std::string(TrimBlanks(line.substr(eq + 1)));
+    current->values[base::UpperAscii(base::Trim(line.substr(0, eq)))] = std::string(base::Trim(line.substr(eq + 1)));
   }
 }
 
@@ -79,50 +58,10 @@ std::vector<std::string> SkinIni::Keys(std::string_view section) const {
 }
 
 void SkinIni::Set(std::string_view section, std::string_view key, std::string_view value) {
-  std::string name = UpperAscii(section);
+  std::string name = base::UpperAscii(section);
   auto [it, inserted] = sections_.try_emplace(name);
   if (inserted) order_.push_back(name);
-  it->second.values[UpperAscii(key)] = std::string(value);
-}
-
-std::optional<int32_t> ParseSkinInteger(std::string_view text) {
-  text = TrimBlanks(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  int base = 10;
-  if (text.front() == '$') {
-    base = 16;
-    text.remove_prefix(1);
-  } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
-  uint64_t v = 0;
-  for (char c : text) {
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return std::nullopt;
-    v = v * base + d;
-    if (v > 0xFFFFFFFFull) return std::nullopt;
-  }
-  if (base == 16) {
-    // Hex gives the 32-bit pattern, so $FFFFFFFF is -1.
-    const uint32_t bits = static_cast<uint32_t>(negative ? (0 - v) : v);
-    return static_cast<int32_t>(bits);
-  }
-  if (negative) {
-    if (v > 2147483648ull) return std::nullopt;
-    return static_cast<int32_t>(-static_cast<int64_t>(v));
-  }
-  if (v > 2147483647ull) return std::nullopt;
-  return static_cast<int32_t>(v);
+  it->second.values[base::UpperAscii(key)] = std::string(value);
 }
 
 std::vector<int32_t> ParseNumberList(std::string_view text, size_t count) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "skin/SkinTypes.h"
 
 namespace tavlox::skin {
@@ -44,12 +45,9 @@ class SkinIni {
   std::vector<std::string> order_;
 };
 
-std::string UpperAscii(std::string_view s);
-std::string_view TrimBlanks(std::string_view s);
-
 // The integer syntax of the definition text: decimal with an optional sign, or "0x"/"0X"/"$"
-// followed by hex digits (32 bits, read as signed). Nothing when the text is not an integer.
-std::optional<int32_t> ParseSkinInteger(std::string_view text);
+// followed by hex digits (32 bits, read as signed), blanks around it ignored (base/Numbers.h).
+using base::ParseSkinInteger;
 // The number-list rule of points and rectangles: "," separates numbers, digits are kept and every
 // other character is dropped. Exactly `count` numbers are required; otherwise EConvertError.
 std::vector<int32_t> ParseNumberList(std::string_view text, size_t count);

@@ -4,89 +4,15 @@
 
 namespace tavlox::ops {
 
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-  return true;
-}
-
-}  // namespace
-
-std::optional<int32_t> TryStrToInt(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  bool hex = false;
-  if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i == text.size()) return std::nullopt;  // no digits at all
-
-  uint32_t magnitude = 0;
-  if (hex) {
-    for (; i < text.size(); ++i) {
-      int digit = HexValue(text[i]);
-      if (digit < 0) return std::nullopt;
-      if (magnitude > 0x0FFFFFFFu) return std::nullopt;  // a ninth significant digit
-      magnitude = (magnitude << 4) | static_cast<uint32_t>(digit);
-    }
-    uint32_t pattern = negative ? (0u - magnitude) : magnitude;
-    return static_cast<int32_t>(pattern);
-  }
-  const uint64_t limit = negative ? 2147483648ull : 2147483647ull;
-  uint64_t value = 0;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  magnitude = static_cast<uint32_t>(value);
-  return static_cast<int32_t>(negative ? (0u - magnitude) : magnitude);
-}
-
-int32_t StrToInt(std::string_view text) {
-  if (auto value = TryStrToInt(text)) return *value;
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = UpperChar(c);
-  return out;
-}
-
 bool ExeNameMatches(std::string_view exeFile, std::string_view target) {
   size_t cut = exeFile.find_last_of("\\:");
   std::string_view shortName = cut == std::string_view::npos ? exeFile : exeFile.substr(cut + 1);
-  return EqualsNoCase(shortName, target) || EqualsNoCase(exeFile, target);
+  return base::SameText(shortName, target) || base::SameText(exeFile, target);
 }
 
 bool ShouldDeleteCacheEntry(uint32_t attributes, std::string_view name) {
   return attributes != kDirectoryOnlyAttributes && name.find(kPartialDownloadMarker) == std::string_view::npos;
 }
-
-bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 std::string CacheDirectoryOf(std::string_view value, LeadBytePredicate isLeadByte) {
   std::string dir(value);
@@ -150,7 +76,7 @@ std::string JetConnectionString(std::string_view exeDir) {
 
 bool IsCommandSwitch(std::string_view arg, std::string_view word) {
   if (arg.empty() || (arg[0] != '-' && arg[0] != '/')) return false;
-  return EqualsNoCase(arg.substr(1), word);
+  return base::SameText(arg.substr(1), word);
 }
 
 TStartMode StartModeOf(const std::vector<std::string>& args) {

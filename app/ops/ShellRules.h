@@ -4,29 +4,22 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/AnsiText.h"
+#include "base/Exception.h"
+#include "base/Numbers.h"
+
 namespace tavlox::ops {
 
-// Raised by StrToInt for a text that is not an integer of the runtime's syntax.
-class EConvertError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The runtime's string-to-integer conversion: leading spaces, an optional sign, then decimal
-// digits or hexadecimal digits after "$", "x", "X", "0x" or "0X", and nothing after the digits.
-// Decimal must fit a signed 32-bit value; hexadecimal gives the 32-bit pattern (8 digits).
-std::optional<int32_t> TryStrToInt(std::string_view text);
-// As TryStrToInt, raising EConvertError "'<text>' is not a valid integer value" on failure.
-int32_t StrToInt(std::string_view text);
-
+// The version check's integer syntax is the runtime's StrToInt (base/Numbers.h).
+using base::EConvertError;
+using base::StrToInt;
+using base::TryStrToInt;
 // Upper-cases the letters a to z only; every other byte stays as it is.
-std::string UpperAscii(std::string_view text);
+using base::UpperAscii;
 
 // Whether a process entry's executable (szExeFile up to its first zero) names `target`: its part
 // after the last "\" or ":", or else the whole of it, equals the target without regard to the
@@ -43,10 +36,8 @@ constexpr uint32_t kCacheEnumerationMask = 63;
 // Whether the cache clean-up deletes an entry with this attribute word and name.
 bool ShouldDeleteCacheEntry(uint32_t attributes, std::string_view name);
 
-// Tells whether a byte starts a double-byte character of the 8-bit code page in use.
-using LeadBytePredicate = bool (*)(unsigned char);
-// Lead bytes of GBK (code page 936), the code page of the program's 8-bit texts.
-bool IsGbkLeadByte(unsigned char byte);
+using base::IsGbkLeadByte;
+using base::LeadBytePredicate;
 
 // The cache directory as the clean-up uses it: names are appended to it directly, so a value
 // without a trailing separator gets a backslash; otherwise the pattern would reach into the

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EConvertError&) {
     }
   }
-  m.CookieHeaderFor(TNetURI(parts.back()), (size & 1) != 0);
+  m.CookieHeaderFor(TNetURI(parts.back()),
+                    (size & 1) ? TNetCookieManager::Channel::Secure : TNetCookieManager::Channel::Plain);
   return 0;
 }

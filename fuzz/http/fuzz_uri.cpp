@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Splitting loses nothing but backslashes turned into slashes and the separators it removes.
   if (u.Directory.size() + u.FileName.size() + u.Query.size() + u.Fragment.size() > size + 1) __builtin_trap();
   try {
-    TNetURI again(u.ComposeUri(true, true));
+    TNetURI again(u.ComposeUri(TNetURI::CredentialsPart::Include, TNetURI::FragmentPart::Include));
     (void)again;
   } catch (const ENetURIException&) {
   }

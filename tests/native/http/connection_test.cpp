@@ -100,7 +100,7 @@ TEST(Connection, ReadToCloseStoresTheShortLastBlockWithoutProgress) {
   LoggingConnection c;
   Open(c, s);
   TMemoryStream m;
-  c.ReadToStream(m, -1, true);
+  c.ReadToStream(m, -1, TNetTCPConnection::ReadExtent::ToClose);
   EXPECT_EQ(m.Size(), 40000);
   EXPECT_EQ(m.Bytes(), data);
   EXPECT_EQ(c.WorkOnly(), (Strings{"work_begin read 0", "work read 32768", "work_end read"}));
@@ -145,7 +145,7 @@ TEST(Connection, ReadTimeoutOnlyWithALimit) {
   // An explicit wait that runs out is not a failure: the line comes back empty, flagged.
   EXPECT_EQ(c.ReadLine("\n", 50), "");
   EXPECT_TRUE(c.LastLineTimedOut());
-  EXPECT_EQ(c.FillInput(true, 20, false), -1);
+  EXPECT_EQ(c.FillInput(TNetTCPConnection::IfClosed::Raise, 20, TNetTCPConnection::IfTimedOut::ReturnEmpty), -1);
 }
 
 TEST(Connection, StatusEventsOfOpenAndClose) {
@@ -166,15 +166,15 @@ TEST(Connection, ServerCloseIsAnnouncedOnce) {
   LoggingConnection c;
   Open(c, s);
   c.Events.clear();
-  c.PollPeerClose(false);
+  c.PollPeerClose(TNetTCPConnection::IfClosed::Ignore);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  c.PollPeerClose(false);
+  c.PollPeerClose(TNetTCPConnection::IfClosed::Ignore);
   EXPECT_FALSE(c.IsOpen());
   EXPECT_EQ(c.Events, (Strings{"status hsDisconnected Disconnected."}));
   EXPECT_THROW(c.FillInput(), ENetConnClosedGracefully);
   c.CloseConnection();
   EXPECT_THROW(c.FillInput(), ENetNotConnected);
-  EXPECT_EQ(c.FillInput(false), 0);
+  EXPECT_EQ(c.FillInput(TNetTCPConnection::IfClosed::Ignore), 0);
 }
 
 TEST(Connection, WritesBatchAndSendsOnce) {

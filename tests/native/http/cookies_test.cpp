@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string HeaderFor(TNetCookieManager& m, const std::string& url) { return m.CookieHeaderFor(TNetURI(url), false); }
+std::string HeaderFor(TNetCookieManager& m, const std::string& url) {
+  return m.CookieHeaderFor(TNetURI(url), TNetCookieManager::Channel::Plain);
+}
 
 TEST(Cookie, ParsesNameValueAndAttributes) {
   TNetCookieRFC2109 c;
@@ -83,7 +85,7 @@ TEST(CookieManager, SendsBackWhatItMay) {
   EXPECT_EQ(m.Count(), 6u);  // the foreign domain is rejected
   EXPECT_EQ(HeaderFor(m, "http://h.example/any/dir/x.txt"), "sid=1");
   EXPECT_EQ(m.Count(), 4u) << "expired and unreadable expiry dates are dropped";
-  EXPECT_EQ(m.CookieHeaderFor(TNetURI("http://h.example/"), true), "sec=1; sid=1");
+  EXPECT_EQ(m.CookieHeaderFor(TNetURI("http://h.example/"), TNetCookieManager::Channel::Secure), "sec=1; sid=1");
   EXPECT_EQ(HeaderFor(m, "http://other.example/"), "");
 }
 

@@ -62,11 +62,12 @@ TEST(NetURI, SplitsUrls) {
 
 TEST(NetURI, ComposesAndRefusesMissingParts) {
   TNetURI u("http://user:pw@h:81/d/f?q#x");
-  EXPECT_EQ(u.ComposeUri(true, true), "http://user:pw@h:81/d/f?q#x");
-  EXPECT_EQ(u.ComposeUri(false, false), "http://h:81/d/f?q");
+  EXPECT_EQ(u.ComposeUri(TNetURI::CredentialsPart::Include, TNetURI::FragmentPart::Include),
+            "http://user:pw@h:81/d/f?q#x");
+  EXPECT_EQ(u.ComposeUri(TNetURI::CredentialsPart::Omit, TNetURI::FragmentPart::Omit), "http://h:81/d/f?q");
   TNetURI noScheme("/d/f");
   try {
-    noScheme.ComposeUri(false, false);
+    noScheme.ComposeUri(TNetURI::CredentialsPart::Omit, TNetURI::FragmentPart::Omit);
     FAIL();
   } catch (const ENetURIException& e) {
     EXPECT_EQ(e.Message(), "Protocol field is empty");
@@ -74,7 +75,7 @@ TEST(NetURI, ComposesAndRefusesMissingParts) {
   TNetURI noHost;
   noHost.Scheme = "http";
   try {
-    noHost.ComposeUri(false, false);
+    noHost.ComposeUri(TNetURI::CredentialsPart::Omit, TNetURI::FragmentPart::Omit);
     FAIL();
   } catch (const ENetURIException& e) {
     EXPECT_EQ(e.Message(), "Host field is empty");
