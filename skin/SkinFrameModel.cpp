@@ -667,9 +667,12 @@ void DrawDefaultFrame(SkinPicture& window, const SkinFrameModel& model, const De
   Frame3D(window, {2, 2, w - 2, h - 2}, colors.face, colors.face);
   const SkinRect bar = model.Geometry().captionRect;
   FillSolid(window, bar, colors.face);
+  // The stripes run between the buttons, across the caption object.
+  const int caption = model.CaptionIndex();
+  const SkinRect striped = caption >= 0 ? model.Objects()[caption].rect : bar;
   bool shadow = true;
   for (int y = bar.top + 2; y < bar.bottom - 2; y += 2, shadow = !shadow)
-    FillSolid(window, {bar.left + 2, y, bar.right - 2, y + 1}, shadow ? colors.shadow : colors.highlight);
+    FillSolid(window, {striped.left + 2, y, striped.right - 2, y + 1}, shadow ? colors.shadow : colors.highlight);
   if (!textPatch.IsEmpty()) FillSolid(window, textPatch, colors.face);
   for (const FrameObject& o : model.Objects()) {
     if (o.kind != FrameObjectKind::StdButton || !o.visible) continue;

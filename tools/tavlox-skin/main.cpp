@@ -1,10 +1,14 @@
-// tavlox-skin: pack a skin folder, unpack a ".skn" file, or describe a package as JSON.
+// tavlox-skin: pack a skin folder, unpack a ".skn" file, describe a package as JSON, or lay out
+// and draw a window's frame.
 //
 //   tavlox-skin pack [--version N] [--compressed OUT.z] DEFINITION_FILE OUT.skn
 //   tavlox-skin unpack IN.skn DIR
 //   tavlox-skin info [--compressed] [--records] FILE
+//   tavlox-skin frame FILE --size W H [--form main|about|download|settings]
+//                     [--state normal|maximized|minimized|rolledup] [--inactive] [--hit X,Y]...
+//                     [--png OUT.png]
 //
-// The JSON of "info" is read by other tools; its members and their forms are fixed.
+// The JSON of "info" and "frame" is read by other tools; its members and their forms are fixed.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "PngFile.h"
 #include "skin/SkinData.h"
+#include "skin/SkinFrameModel.h"
 
 using namespace tavlox::skin;
 
@@ -337,7 +343,14 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tavlox-skin pack [--version N] [--compressed OUT] DEFINITION_FILE OUT.skn\n"
                "       tavlox-skin unpack IN.skn DIR\n"
-               "       tavlox-skin info [--compressed] [--records] FILE\n");
+               "       tavlox-skin info [--compressed] [--records] FILE\n"
+               "       tavlox-skin frame FILE.skn --size W H [--form main|about|download|settings]\n"
+               "                         [--state normal|maximized|minimized|rolledup] [--inactive]\n"
+               "                         [--hit X,Y]... [--png OUT.png]\n"
+               "  frame prints the frame of a window of that size as one JSON object; --png also draws the\n"
+               "  whole window (client background included, pixels outside the window region transparent).\n"
+               "  The caption text and the form's icon need the platform's fonts and icons: they are not in\n"
+               "  the picture.\n");
   return 2;
 }
 
@@ -456,6 +469,210 @@ int Unpack(const std::vector<std::string>& args) {
   return 0;
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// frame
+
+const char* CommandName(SkinCommand c) {
+  switch (c) {
+    case SkinCommand::Close: return "close";
+    case SkinCommand::Maximize: return "maximize";
+    case SkinCommand::Minimize: return "minimize";
+    case SkinCommand::RollUp: return "rollup";
+    case SkinCommand::MinimizeToTray: return "mintotray";
+    case SkinCommand::SysMenu: return "sysmenu";
+    default: return "default";
+  }
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  auto v = ParseSkinInteger(s);
+  if (!v) return false;
+  out = *v;
+  return true;
+}
+
+void SizeJson(Json& j, const SkinPicture& p) {
+  if (p.Empty()) {
+    j.Null();
+    return;
+  }
+  j.Open('[');
+  j.Num(p.Width());
+  j.Num(p.Height());
+  j.Close(']');
+}
+
+// Classic system colours for the default frame and the button face of the picture.
+constexpr DefaultFrameColors kToolColors{0xD4D0C8, 0xFFFFFF, 0x808080, 0xD4D0C8, 0x404040, 0x000000};
+
+int Frame(const std::vector<std::string>& args) {
+  std::string file, png;
+  int width = 0, height = 0;
+  FrameForm form = FrameForm::Main;
+  FrameWindowState state = FrameWindowState::Normal;
+  bool rolledUp = false, inactive = false, sized = false;
+  std::vector<SkinPoint> hits;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool more = i + 1 < args.size();
+    if (a == "--size" && i + 2 < args.size()) {
+      if (!ParseInt(args[i + 1], width) || !ParseInt(args[i + 2], height)) return Usage();
+      i += 2;
+      sized = true;
+    } else if (a == "--form" && more) {
+      const std::string v = args[++i];
+      if (v == "main") form = FrameForm::Main;
+      else if (v == "about") form = FrameForm::About;
+      else if (v == "download") form = FrameForm::Download;
+      else if (v == "settings") form = FrameForm::Settings;
+      else return Usage();
+    } else if (a == "--state" && more) {
+      const std::string v = args[++i];
+      if (v == "normal") state = FrameWindowState::Normal;
+      else if (v == "maximized") state = FrameWindowState::Maximized;
+      else if (v == "minimized") state = FrameWindowState::Minimized;
+      else if (v == "rolledup") rolledUp = true;
+      else return Usage();
+    } else if (a == "--inactive") {
+      inactive = true;
+    } else if (a == "--hit" && more) {
+      const std::string v = args[++i];
+      const size_t comma = v.find(',');
+      SkinPoint p;
+      if (comma == std::string::npos || !ParseInt(v.substr(0, comma), p.x) || !ParseInt(v.substr(comma + 1), p.y))
+        return Usage();
+      hits.push_back(p);
+    } else if (a == "--png" && more) {
+      png = args[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage();
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return Usage();
+    }
+  }
+  if (file.empty() || !sized || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      static_cast<int64_t>(width) * height > kMaxPicturePixels)
+    return Usage();
+
+  TskSkinData data;
+  bool ok = false;
+  std::string error;
+  try {
+    TskCompressedStoredSkin stored;
+    stored.ReadSknFile(file);
+    if (stored.IsEmpty()) throw SkinError("no skin data in the file");
+    data.SetCompressedStoredSkin(&stored);
+    data.SetCompressedStoredSkin(nullptr);
+    if (data.Empty()) throw SkinError("unsupported package version " + std::to_string(data.Layout().version.value_or(0)));
+    ok = true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+
+  SkinFrameModel model;
+  model.SetConfig(FrameConfigFor(form));
+  model.SetSkinData(ok ? &data : nullptr);
+  model.SetState(state);
+  model.SetRolledUp(rolledUp);
+  model.SetActive(!inactive);
+  model.SetSize(width, height);
+
+  Json j;
+  j.Open('{');
+  j.Key("ok"); j.Boolean(ok);
+  j.Key("error");
+  if (ok) j.Null();
+  else j.Str(error);
+  j.Key("size");
+  j.Open('['); j.Num(width); j.Num(height); j.Close(']');
+  j.Key("client"); RectJson(j, model.Geometry().clientRect);
+  j.Key("caption");
+  if (model.CaptionIndex() >= 0) RectJson(j, model.Objects()[model.CaptionIndex()].rect);
+  else j.Null();
+  const FramePieces pieces = RenderFramePieces(model);
+  j.Key("pieces");
+  j.Open('{');
+  j.Key("top"); SizeJson(j, pieces.top);
+  j.Key("bottom"); SizeJson(j, pieces.bottom);
+  j.Key("left"); SizeJson(j, pieces.left);
+  j.Key("right"); SizeJson(j, pieces.right);
+  j.Close('}');
+  j.Key("buttons");
+  j.Open('[');
+  for (const FrameObject& o : model.Objects()) {
+    if (o.kind != FrameObjectKind::StdButton) continue;
+    j.Open('{');
+    j.Key("command"); j.Str(CommandName(o.command));
+    j.Key("rect"); RectJson(j, o.rect);
+    j.Key("visible"); j.Boolean(o.visible);
+    j.Key("enabled"); j.Boolean(o.enabled);
+    j.Close('}');
+  }
+  j.Close(']');
+  const SkinPoint minTrack = model.MinTrackSize();
+  j.Key("min_track");
+  j.Open('['); j.Num(minTrack.x); j.Num(minTrack.y); j.Close(']');
+  j.Key("region");
+  if (model.RegionRects().empty()) {
+    j.Null();
+  } else {
+    j.Open('[');
+    for (const SkinRect& r : model.RegionRects()) RectJson(j, r);
+    j.Close(']');
+  }
+  j.Key("hits");
+  j.Open('[');
+  for (SkinPoint p : hits) {
+    j.Open('{');
+    j.Key("point");
+    j.Open('['); j.Num(p.x); j.Num(p.y); j.Close(']');
+    j.Key("code"); j.Str(FrameHitName(model.HitTest(p, -1, false)));
+    j.Close('}');
+  }
+  j.Close(']');
+  j.Key("menu");
+  j.Open('[');
+  for (const SystemMenuItem& item : model.SystemMenuItems()) {
+    j.Open('{');
+    j.Key("name"); j.Str(item.name);
+    if (item.name != "-") {
+      j.Key("caption"); j.Str(item.captionUtf8);
+      j.Key("shortcut"); j.Str(item.shortcut);
+    }
+    j.Close('}');
+  }
+  j.Close(']');
+  j.Close('}');
+
+  int rc = ok ? 0 : 1;
+  if (!png.empty()) {
+    try {
+      std::vector<uint8_t> inside;
+      const SkinPicture window = RenderWindow(model, kToolColors, &inside);
+      std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const size_t i = static_cast<size_t>(y) * width + x;
+          const uint32_t px = window.Pixel(x, y);
+          const bool in = inside[i] != 0;
+          rgba[4 * i] = in ? static_cast<uint8_t>(px >> 16) : 0;
+          rgba[4 * i + 1] = in ? static_cast<uint8_t>(px >> 8) : 0;
+          rgba[4 * i + 2] = in ? static_cast<uint8_t>(px) : 0;
+          rgba[4 * i + 3] = in ? 255 : 0;
+        }
+      WriteFileBytes(png, tavlox::tools::EncodePng(width, height, rgba));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "tavlox-skin: %s\n", e.what());
+      rc = 1;
+    }
+  }
+  std::printf("%s\n", j.out.c_str());
+  return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -465,5 +682,6 @@ int main(int argc, char** argv) {
   if (command == "info") return Info(args);
   if (command == "pack") return Pack(args);
   if (command == "unpack") return Unpack(args);
+  if (command == "frame") return Frame(args);
   return Usage();
 }
