@@ -12,6 +12,16 @@ SkinRect InPicture(const PieceLayout& layout, int left, int top, int right, int 
           layout.skinRect.top + bottom};
 }
 
+// A new piece; when its middle will be repeated over all of it from inside the picture, every
+// pixel gets written, so it need not be cleared first.
+SkinPicture NewPiece(int w, int h, bool covered, const PixelAllocator& allocator) {
+  return covered ? SkinPicture::Uninitialised(w, h, 32, allocator) : SkinPicture(w, h, 32, allocator);
+}
+
+bool InsidePicture(const SkinRect& r, const SkinPicture& p) {
+  return !r.isEmpty() && r.left >= 0 && r.top >= 0 && r.right <= p.width() && r.bottom <= p.height();
+}
+
 }  // namespace
 
 void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
@@ -57,8 +67,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
   const int sideH = height - topH - bottomH;
 
   if (topH > 0 && l.rightTop.x - l.leftTop.x > 0) {
-    SkinPicture p(width, topH, 32, allocator);
     const SkinRect middle = InPicture(l, l.leftTop.x, 0, l.rightTop.x, topH);
+    SkinPicture p = NewPiece(width, topH, !l.topStretch && InsidePicture(middle, src), allocator);
     if (l.topStretch) StretchRect(p, {l.leftTop.x, 0, l.rightTop.x + dx, topH}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
     CopyRect(p, 0, 0, src, InPicture(l, 0, 0, l.leftTop.x, topH));
@@ -66,8 +76,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.top = p;
   }
   if (bottomH > 0 && l.rightBottom.x - l.leftBottom.x > 0) {
-    SkinPicture p(width, bottomH, 32, allocator);
     const SkinRect middle = InPicture(l, l.leftBottom.x, ct.bottom, l.rightBottom.x, skinH);
+    SkinPicture p = NewPiece(width, bottomH, !l.bottomStretch && InsidePicture(middle, src), allocator);
     if (l.bottomStretch) StretchRect(p, {l.leftBottom.x, 0, l.rightBottom.x + dx, bottomH}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
     CopyRect(p, 0, 0, src, InPicture(l, 0, ct.bottom, l.leftBottom.x, skinH));
@@ -75,8 +85,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.bottom = p;
   }
   if (leftW > 0 && sideH > 0 && l.leftBottom.y - l.leftTop.y > 0) {
-    SkinPicture p(leftW, sideH, 32, allocator);
     const SkinRect middle = InPicture(l, 0, l.leftTop.y, leftW, l.leftBottom.y);
+    SkinPicture p = NewPiece(leftW, sideH, !l.leftStretch && InsidePicture(middle, src), allocator);
     if (l.leftStretch) StretchRect(p, {0, l.leftTop.y - ct.top, leftW, l.leftBottom.y + dy - ct.top}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
     CopyRect(p, 0, 0, src, InPicture(l, 0, ct.top, leftW, l.leftTop.y));
@@ -84,8 +94,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
     pieces.left = p;
   }
   if (rightW > 0 && sideH > 0 && l.rightBottom.y - l.rightTop.y > 0) {
-    SkinPicture p(rightW, sideH, 32, allocator);
     const SkinRect middle = InPicture(l, ct.right, l.rightTop.y, skinW, l.rightBottom.y);
+    SkinPicture p = NewPiece(rightW, sideH, !l.rightStretch && InsidePicture(middle, src), allocator);
     if (l.rightStretch)
       StretchRect(p, {0, l.rightTop.y - ct.top, rightW, l.rightBottom.y + dy - ct.top}, src, middle);
     else TileRect(p, BoundsOf(p), src, middle);
@@ -217,6 +227,7 @@ bool AppendBlackRuns(std::vector<SkinRect>& out, const SkinPicture& mask, const 
 std::vector<SkinRect> MaskRegionRects(const SkinPicture& mask, const PieceLayout& maskLayout, int width, int height,
                                       int* shapedPieces) {
   std::vector<SkinRect> out;
+  out.reserve(static_cast<size_t>(std::max(0, height)) * 2 + static_cast<size_t>(std::max(0, width)) / 4 + 16);
   if (shapedPieces) *shapedPieces = 0;
   PieceLayout layout = maskLayout;
   layout.leftStretch = layout.topStretch = layout.rightStretch = layout.bottomStretch = false;
