@@ -205,6 +205,11 @@ TskSkinData::TskSkinData() { ClearAll(); }
 
 TskSkinData::~TskSkinData() {
   if (storedSkin_) std::erase(storedSkin_->users_, this);
+  // Frames and controls that refer to this skin data drop the reference, whichever of them
+  // outlives it.
+  const std::vector<SkinDataObserver*> observers = std::move(observers_);
+  observers_.clear();
+  for (SkinDataObserver* o : observers) o->SkinDataDestroyed(*this);
 }
 
 void TskSkinData::SetSkinnableForm(bool value) {

@@ -101,6 +101,8 @@ class SkinDataObserver {
  public:
   virtual ~SkinDataObserver() = default;
   virtual void SkinNotify(TskSkinData& sender, SkinMessage message) = 0;
+  // The skin data is being destroyed: forget every reference to it (it is already unregistered).
+  virtual void SkinDataDestroyed(TskSkinData& sender) {}
 };
 
 class TskSkinData {

@@ -392,6 +392,33 @@ TEST(StoredSkin, DestroyedStoredSkinClearsTheReference) {
   EXPECT_EQ(d.CompressedStoredSkin(), nullptr);
 }
 
+// Whatever order a form's members are destroyed in, nothing keeps pointing at a destroyed skin
+// data: each observer is told once, already unregistered, and may forget it there.
+TEST(SkinData, DestructionTellsTheObservers) {
+  struct Holder : SkinDataObserver {
+    TskSkinData* data = nullptr;
+    int told = 0;
+    void SkinNotify(TskSkinData&, SkinMessage) override {}
+    void SkinDataDestroyed(TskSkinData& sender) override {
+      EXPECT_EQ(&sender, data);
+      sender.RemoveObserver(this);  // harmless: already unregistered
+      data = nullptr;
+      ++told;
+    }
+  } a, b, gone;
+  auto d = std::make_unique<TskSkinData>();
+  a.data = b.data = gone.data = d.get();
+  d->AddObserver(&a);
+  d->AddObserver(&gone);
+  d->AddObserver(&b);
+  d->RemoveObserver(&gone);
+  d.reset();
+  EXPECT_EQ(a.data, nullptr);
+  EXPECT_EQ(b.data, nullptr);
+  EXPECT_EQ(a.told + b.told, 2);
+  EXPECT_EQ(gone.told, 0);
+}
+
 TEST(SkinData, PicturesDecodeIntoSuppliedMemory) {
   struct Block {
     std::vector<uint32_t> pixels;
