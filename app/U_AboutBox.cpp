@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "app/Texts.h"
+#include "app/U_Main.h"
 #include "tavlox/deployment.h"
 
 namespace tavlox::app {
@@ -56,9 +57,10 @@ TAboutBox::TAboutBox(ui::TComponent* owner) : ui::TForm(owner, "TAboutBox") {
 
   skframe1 = new skin::TskSkinFrame(this);
   skframe1->Name = "skframe1";
-  skframe1->BorderIcons = ui::biSystemMenu;
+  skframe1->BorderIcons = skin::biSystemMenu;
   skframe1->ShowIcon = false;
   skframe1->UseDefaultSysMenu = true;
+  if (F_Main) skframe1->SetSkinData(&F_Main->skdata1);
 }
 
 void TAboutBox::lbl3Click(ui::TObject* sender) {

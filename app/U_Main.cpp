@@ -132,12 +132,15 @@ TF_Main::TF_Main(ui::TComponent* owner)
 
   skframe1 = new skin::TskSkinFrame(this);
   skframe1->Name = "skframe1";
-  skframe1->BorderIcons = ui::biSystemMenu | ui::biMinimize;
+  skframe1->BorderIcons = skin::biSystemMenu | skin::biMinimize;
   skframe1->Sizeable = true;
   skframe1->DraggAble = false;
   skframe1->Magnetic = false;
   skframe1->ShowIcon = true;
   skframe1->AlphaBlend = false;
+  skframe1->UseDefaultSysMenu = false;
+  skframe1->SetMenusSkinData(&skdata1);
+  skframe1->SetSkinData(&skdata1);
 
   // The start-up timer counts from the window's creation.
   tmr1 = new ui::TTimer(this);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/Texts.h"
+#include "app/U_Main.h"
 #include "app/ops/DataConnection.h"
 #include "app/ops/PlayerInstaller.h"
 #include "app/ops/StartupChecks.h"
@@ -39,11 +40,12 @@ TF_downqvod::TF_downqvod(ui::TComponent* owner)
 
   skframe1 = new skin::TskSkinFrame(this);
   skframe1->Name = "skframe1";
-  skframe1->BorderIcons = ui::biSystemMenu;
+  skframe1->BorderIcons = skin::biSystemMenu;
   skframe1->ShowIcon = false;
   skframe1->UseDefaultSysMenu = true;
   skframe1->Sizeable = true;
   skframe1->DraggAble = false;
+  if (F_Main) skframe1->SetSkinData(&F_Main->skdata1);
 
   tmr1 = new ui::TTimer(this);
   tmr1->Name = "tmr1";

@@ -1,6 +1,7 @@
 #include "app/U_setting.h"
 
 #include "app/Texts.h"
+#include "app/U_Main.h"
 
 namespace tavlox::app {
 
@@ -27,10 +28,10 @@ TF_Setting::TF_Setting(ui::TComponent* owner) : ui::TForm(owner, "TF_Setting") {
 
   skframe1 = new skin::TskSkinFrame(this);
   skframe1->Name = "skframe1";
-  skframe1->BorderIcons = ui::biSystemMenu | ui::biMinimize | ui::biMaximize;
-  skframe1->RollUp = true;
+  skframe1->BorderIcons = skin::biSystemMenu | skin::biMinimize | skin::biMaximize | skin::biRollUp;
   skframe1->ShowIcon = false;
   skframe1->UseDefaultSysMenu = true;
+  if (F_Main) skframe1->SetSkinData(&F_Main->skdata1);
 }
 
 }  // namespace tavlox::app

@@ -19,7 +19,7 @@ SkinPicture NewPiece(int w, int h, bool covered, const PixelAllocator& allocator
 }
 
 bool InsidePicture(const SkinRect& r, const SkinPicture& p) {
-  return !r.isEmpty() && r.left >= 0 && r.top >= 0 && r.right <= p.width() && r.bottom <= p.height();
+  return !r.IsEmpty() && r.left >= 0 && r.top >= 0 && r.right <= p.Width() && r.bottom <= p.Height();
 }
 
 }  // namespace

@@ -148,6 +148,12 @@ void TForm::Close() {
 }
 
 LRESULT TForm::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  if (frameHook_ && frameHook_->FrameMessage(msg, wparam, lparam, result)) return result;
+  return FormMessage(msg, wparam, lparam);
+}
+
+LRESULT TForm::FormMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_CLOSE:
       Close();

@@ -20,6 +20,15 @@ enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 }
 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
+// Takes over part of a form's message handling ahead of the form itself (the skinned window
+// frame): it sees every message of the form's window first, also those of a window created later.
+class TFormFrameHook {
+ public:
+  virtual ~TFormFrameHook() = default;
+  // True when the message was handled; `result` is then its answer.
+  virtual bool FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& result) = 0;
+};
+
 class TForm : public TWinControl {
  public:
   // `window_class` names the form's window class (the form's class name, e.g. "TF_Main").
@@ -46,6 +55,12 @@ class TForm : public TWinControl {
 
   LayoutRect ClientRectForChildren() const override;
 
+  // The frame hook (null: none); the hook removes itself before it goes away.
+  void SetFrameHook(TFormFrameHook* hook) { frameHook_ = hook; }
+  TFormFrameHook* FrameHook() const { return frameHook_; }
+  // Handles a message as the form would without its frame hook.
+  LRESULT FormMessage(UINT msg, WPARAM wparam, LPARAM lparam);
+
  protected:
   void FillCreateParams(CreateParams& params) override;
   void CreateWnd() override;
@@ -56,6 +71,7 @@ class TForm : public TWinControl {
   std::string windowClass_;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool shownOnce_ = false;
+  TFormFrameHook* frameHook_ = nullptr;
 };
 
 class TDataModule : public TComponent {

@@ -42,7 +42,7 @@ double CopyTime(size_t pixels, int rounds) {
 size_t PixelsOf(const FramePieces& p) {
   size_t n = 0;
   for (const SkinPicture* s : {&p.top, &p.bottom, &p.left, &p.right})
-    n += static_cast<size_t>(s->width()) * static_cast<size_t>(s->height());
+    n += static_cast<size_t>(s->Width()) * static_cast<size_t>(s->Height());
   return n;
 }
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   const size_t framePixels = PixelsOf(sample);
   const double paint = Best(rounds, [&] {
     const FramePieces p = RenderFramePieces(model);
-    g_sink = p.top.pixel(0, 0);
+    g_sink = p.top.Pixel(0, 0);
   });
   const PieceLayout maskLayout = MaskPieceLayout(data.FormInfo, data.Mask());
   const size_t runs = MaskRegionRects(data.Mask(), maskLayout, w, h).size();

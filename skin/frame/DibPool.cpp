@@ -1,0 +1,59 @@
+#include "skin/frame/DibPool.h"
+
+#include <memory>
+
+namespace tavlox::skin {
+
+PixelAllocator DibPool::Allocator() {
+  return [this](int width, int height) -> PixelStorage {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down, as the pictures are
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+      if (bitmap) DeleteObject(bitmap);
+      return {};  // the picture reports the failure
+    }
+    made_.emplace_back(static_cast<const uint32_t*>(bits), bitmap);
+    PixelStorage storage;
+    storage.pixels = static_cast<uint32_t*>(bits);
+    storage.keepAlive = std::shared_ptr<void>(bitmap, [](void* h) { DeleteObject(static_cast<HBITMAP>(h)); });
+    return storage;
+  };
+}
+
+SkinPicture DibPool::NewPicture(int width, int height) { return SkinPicture(width, height, 32, Allocator()); }
+
+HBITMAP DibPool::BitmapOf(const SkinPicture& picture) const {
+  if (picture.Empty()) return nullptr;
+  for (const auto& [pixels, bitmap] : made_)
+    if (pixels == picture.Row(0)) return bitmap;
+  return nullptr;
+}
+
+PictureDC::PictureDC(const DibPool& pool, const SkinPicture& picture) {
+  HBITMAP bitmap = pool.BitmapOf(picture);
+  if (!bitmap) return;
+  dc_ = CreateCompatibleDC(nullptr);
+  if (dc_) old_ = SelectObject(dc_, bitmap);
+}
+
+PictureDC::~PictureDC() {
+  if (!dc_) return;
+  SelectObject(dc_, old_);
+  DeleteDC(dc_);
+}
+
+void BlitPicture(HDC dc, int x, int y, const DibPool& pool, const SkinPicture& picture, const SkinRect& src) {
+  PictureDC from(pool, picture);
+  if (!from.Get() || src.IsEmpty()) return;
+  GdiFlush();  // the portable layer wrote the pixels behind GDI's back
+  BitBlt(dc, x, y, src.Width(), src.Height(), from.Get(), src.left, src.top, SRCCOPY);
+}
+
+}  // namespace tavlox::skin
