@@ -503,7 +503,10 @@ void TskSkinFrame::EndPress(bool runCommand) {
   pressed_ = -1;
   if (static_cast<size_t>(index) >= objects.size()) return;
   FrameObject& o = objects[index];
-  const bool over = o.active;
+  // Where the button went up decides, whatever moves were reported before.
+  const SkinPoint at = WindowPoint(static_cast<LPARAM>(GetMessagePos()));
+  const bool over = at.x >= o.rect.left && at.x < o.rect.right && at.y >= o.rect.top && at.y < o.rect.bottom;
+  o.active = over;
   o.pressed = false;
   if (GetCapture() == Window()) ReleaseCapture();
   const FrameCommand command = runCommand && over ? model_.ReleaseCommand(index) : FrameCommand::None;
@@ -720,11 +723,38 @@ bool TskSkinFrame::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT&
       if (!sizingOrMoving_) UpdateHoverFromCursor();
       return false;
 
+    case WM_CREATE: {
+      // The window takes the form's designed client size inside the frame.
+      result = form_->FormMessage(msg, wparam, lparam);
+      const FrameInsets in = model_.Insets();
+      if (result != -1 && form_->ClientWidth() > 0 && form_->ClientHeight() > 0)
+        SetWindowPos(hwnd, nullptr, 0, 0, form_->ClientWidth() + in.left + in.right,
+                     form_->ClientHeight() + in.top + in.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return true;
+    }
+
     case WM_NCLBUTTONDOWN: {
-      const int index = model_.ObjectAt(WindowPoint(lparam));
+      const SkinPoint p = WindowPoint(lparam);
+      const int index = model_.ObjectAt(p);
       if (PressObject(index)) {
         result = 0;
         return true;
+      }
+      if (model_.HitTest(p, -1, false) == FrameHit::Caption) {
+        // A second click on the caption within the double-click time and distance is a double
+        // click, also where the move loop of the first click swallowed the system's own.
+        const LONG now = GetMessageTime();
+        const bool twice = lastCaptionClick_ != 0 && static_cast<DWORD>(now - lastCaptionClick_) <= GetDoubleClickTime() &&
+                           std::abs(p.x - lastCaptionPoint_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                           std::abs(p.y - lastCaptionPoint_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+        if (twice) {
+          lastCaptionClick_ = 0;
+          RunCommand(model_.DoubleClickOnCaption());
+          result = 0;
+          return true;
+        }
+        lastCaptionClick_ = now;
+        lastCaptionPoint_ = p;
       }
       return false;  // the caption moves the window, the border sizes it
     }
@@ -747,6 +777,7 @@ bool TskSkinFrame::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT&
       } else if (index >= 0 && objects[index].kind != FrameObjectKind::Caption) {
         PressObject(index);  // the second click of a double click presses again
       } else if (model_.HitTest(p, -1, false) == FrameHit::Caption) {
+        lastCaptionClick_ = 0;
         RunCommand(model_.DoubleClickOnCaption());
       } else {
         return false;

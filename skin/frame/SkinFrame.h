@@ -121,6 +121,8 @@ class TskSkinFrame : public ui::TComponent, private ui::TFormFrameHook, private 
   std::vector<SkinRect> appliedRegion_;
   bool regionApplied_ = false;
   bool hoverTimer_ = false, morphTimer_ = false;
+  LONG lastCaptionClick_ = 0;  // message time of the last click on the caption; 0: none
+  SkinPoint lastCaptionPoint_;
 };
 
 }  // namespace tavlox::skin
