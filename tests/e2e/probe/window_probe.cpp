@@ -20,6 +20,9 @@
 //                                       for it and end with its exit code
 //   window_probe desktop - TIMEOUT_MS   wait until the virtual desktop's taskbar exists, so that a
 //                                       program started next does not race the desktop's start
+//   window_probe menu EXE TIMEOUT_MS   wait for an open popup menu (class "#32768") of EXE, print
+//                                       "menu=L,T,R,B" and one "item=<UTF-8 text>" line per item
+//                                       ("item=-" for a separator)
 //   window_probe dialog EXE TIMEOUT_MS [BUTTON_ID]
 //                                       wait for a dialog box (class "#32770") of EXE, print its
 //                                       caption and texts, and press the button BUTTON_ID
@@ -203,6 +206,57 @@ BOOL CALLBACK ListChild(HWND child, LPARAM param) {
   return TRUE;
 }
 
+struct MenuSearch {
+  std::vector<DWORD> pids;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK ConsiderMenu(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<MenuSearch*>(param);
+  wchar_t cls[16] = L"";
+  GetClassNameW(window, cls, 16);
+  if (std::wcscmp(cls, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  for (DWORD id : search->pids)
+    if (id == pid) {
+      search->found = window;
+      return FALSE;
+    }
+  return TRUE;
+}
+
+int Menu(const wchar_t* exe, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    MenuSearch search;
+    search.pids = ProcessIdsNamed(exe);
+    EnumWindows(ConsiderMenu, reinterpret_cast<LPARAM>(&search));
+    if (search.found) {
+      RECT r{};
+      GetWindowRect(search.found, &r);
+      std::printf("menu=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+      HMENU menu = reinterpret_cast<HMENU>(SendMessageW(search.found, MN_GETHMENU, 0, 0));
+      for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = L"";
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = 255;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+        std::printf("item=%s\n", (info.fType & MFT_SEPARATOR) ? "-" : Utf8(text).c_str());
+      }
+      return 0;
+    }
+    if (GetTickCount() - start >= timeoutMs) {
+      std::fprintf(stderr, "window_probe: no popup menu of %ls within %lu ms\n", exe, timeoutMs);
+      return 1;
+    }
+    Sleep(50);
+  }
+}
+
 int Children(HWND root) {
   ChildWalk walk{root, {}};
   EnumChildWindows(root, ListChild, reinterpret_cast<LPARAM>(&walk));
@@ -258,12 +312,13 @@ int Launch(int show, int argc, wchar_t** argv) {
 int wmain(int argc, wchar_t** argv) {
   if (argc >= 4 && std::wstring(argv[1]) == L"launch") return Launch(_wtoi(argv[2]), argc - 3, argv + 3);
   if (argc < 4 || argc > 6) {
-    std::fprintf(stderr, "usage: window_probe find|close|dialog|resize|children|taskbar|restore|desktop EXE TIMEOUT_MS"
+    std::fprintf(stderr, "usage: window_probe find|close|dialog|menu|resize|children|taskbar|restore|desktop EXE TIMEOUT_MS"
                          " [ARGS]\n");
     return 2;
   }
   std::wstring command = argv[1];
   DWORD timeoutMs = static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10));
+  if (command == L"menu") return Menu(argv[2], timeoutMs);
   if (command == L"desktop") {
     DWORD start = GetTickCount();
     while (!FindWindowW(L"Shell_TrayWnd", nullptr) && GetTickCount() - start < timeoutMs) Sleep(50);

@@ -251,9 +251,12 @@ def run(args):
         left, top, right, bottom = window["window"]
         sw, sh = window["screen"]
         if args.maximized:
-            # Maximised: the window covers the work area, and the layout follows the client size.
+            # Maximised: the window covers the work area (less a pixel on each side when that is the
+            # whole screen), inside it the skinned frame's 3-pixel sides, and the layout follows the
+            # client size.
             wl, wt, wr, wb = window["workarea"]
-            if not (left <= wl and top <= wt and right >= wr and bottom >= wb and cw == wr - wl):
+            if not (left <= wl + 1 and top <= wt + 1 and right >= wr - 1 and bottom >= wb - 1 and
+                    cw == (right - left) - 6):
                 problems.append("window %s with client %dx%d does not fill the work area %s" % (
                     window["window"], cw, ch, window["workarea"]))
             problems += check_layout(s, window, "main_window_maximized")
