@@ -4,6 +4,7 @@
 // roll-up button, the default frame without a skin, and the skin data destroyed first.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/Startup.h"
@@ -55,6 +56,31 @@ const FormCase kForms[] = {
      280, true},
 };
 
+// With TAVLOX_FRAME_SHOTS set, saves what the screen shows of the window there as NAME.bmp (the
+// pictures of the README).
+void SaveShot(HWND hwnd, const char* name) {
+  const char* dir = std::getenv("TAVLOX_FRAME_SHOTS");
+  if (!dir) return;
+  RECT w;
+  GetWindowRect(hwnd, &w);
+  const int width = w.right - w.left, height = w.bottom - w.top;
+  skin::SkinPicture picture(width, height);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  BitBlt(mem, 0, 0, width, height, screen, w.left, w.top, SRCCOPY);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  SelectObject(mem, old);
+  GetDIBits(mem, bitmap, 0, height, picture.row(0), &info, DIB_RGB_COLORS);
+  for (uint32_t& px : picture.pixels()) px &= 0xFFFFFF;
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  skin::WriteFileBytes(std::string(dir) + "/" + name + ".bmp", skin::EncodeBmp(picture, 24));
+}
+
 LRESULT HitAt(HWND hwnd, int x, int y) {
   RECT w;
   GetWindowRect(hwnd, &w);
@@ -67,7 +93,9 @@ TEST_F(Frames, EveryFormAsTheSystemSeesIt) {
     ui::TForm* form = c.form();
     form->Show();
     HWND hwnd = form->Handle();
-    Pump(100);
+    SetForegroundWindow(hwnd);
+    Pump(300);
+    SaveShot(hwnd, c.name);
     RECT w, client;
     GetWindowRect(hwnd, &w);
     GetClientRect(hwnd, &client);
