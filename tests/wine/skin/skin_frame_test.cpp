@@ -73,8 +73,8 @@ void SaveShot(HWND hwnd, const char* name) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
   SelectObject(mem, old);
-  GetDIBits(mem, bitmap, 0, height, picture.row(0), &info, DIB_RGB_COLORS);
-  for (uint32_t& px : picture.pixels()) px &= 0xFFFFFF;
+  GetDIBits(mem, bitmap, 0, height, picture.Row(0), &info, DIB_RGB_COLORS);
+  for (uint32_t& px : picture.Pixels()) px &= 0xFFFFFF;
   DeleteObject(bitmap);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
