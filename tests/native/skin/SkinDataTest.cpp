@@ -192,8 +192,8 @@ TEST(SkinData, NotificationsInOrder) {
 
 TEST(SkinData, VersionsOutsideTheTableLeaveTheDataEmpty) {
   for (int32_t version : {4, 5, 1000, -1}) {
+    Recorder r;  // outlives the skin data, which tells it of its destruction
     TskSkinData d;
-    Recorder r;
     d.AddObserver(&r);
     d.LoadInflated(PackageOfVersion(3).size() ? Package().I32(version).U8(0).Text(kText).bytes
                                               : std::vector<uint8_t>{});
@@ -257,8 +257,8 @@ TEST(SkinData, FailedLoadsGiveTheirMessages) {
        "'' is not a valid integer value"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Recorder r;  // outlives the skin data, which tells it of its destruction
     TskSkinData d;
-    Recorder r;
     d.AddObserver(&r);
     try {
       if (c.isCompressed) d.LoadCompressed(c.bytes);

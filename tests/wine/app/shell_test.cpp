@@ -231,8 +231,8 @@ TEST(SkinBroadcast, EveryFormGetsTheLoadMessagesOwnerFirst) {
   auto* first = new RecordingForm(&app, "first", log);
   auto* owner = new RecordingForm(&app, "owner", log);
   auto* last = new RecordingForm(&app, "last", log);
+  TSkinMessageBroadcaster broadcaster(owner);  // outlives the skin data, which tells it of its end
   skin::TskSkinData data;
-  TSkinMessageBroadcaster broadcaster(owner);
   data.AddObserver(&broadcaster);
   // The smallest package: version 0, no main picture, no mask, no indexed pictures, one section.
   std::vector<uint8_t> package(4 + 1 + 1 + 4, 0);
