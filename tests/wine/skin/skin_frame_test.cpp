@@ -203,9 +203,37 @@ TEST_F(Frames, SettingsDialogStates) {
   EXPECT_TRUE(EqualRect(&before, &after));
 }
 
+// Wine moves the cursor through the display server: under load GetCursorPos, and the position a
+// following button event is taken at, lag behind SetCursorPos, and a motion event of an earlier
+// move that arrives late can even put the cursor back for a moment. Wait until the platform has
+// reported the cursor where it was put for 100 ms in a row, so that a press or release lands there.
+void MoveCursor(int x, int y) {
+  SetCursorPos(x, y);
+  const DWORD start = GetTickCount();
+  DWORD since = 0;
+  POINT p{};
+  for (;;) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    GetCursorPos(&p);
+    const DWORD now = GetTickCount();
+    if (p.x != x || p.y != y) {
+      since = 0;
+      if (now - start > 2500) SetCursorPos(x, y);  // a late event moved it back: put it again
+    } else if (!since) {
+      since = now;
+    } else if (now - since >= 100) {
+      return;
+    }
+    if (now - start > 5000) break;
+    Sleep(5);
+  }
+  ADD_FAILURE() << "cursor put at (" << x << ", " << y << ") is reported at (" << p.x << ", " << p.y << ")";
+}
+
 // Real mouse input on the settings dialog (the program never shows it, so it is shown here).
 void Click(int x, int y) {
-  SetCursorPos(x, y);
+  MoveCursor(x, y);
   INPUT in[2]{};
   in[0].type = in[1].type = INPUT_MOUSE;
   in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -214,7 +242,7 @@ void Click(int x, int y) {
 }
 
 void DoubleClick(int x, int y) {
-  SetCursorPos(x, y);
+  MoveCursor(x, y);
   INPUT in[4]{};
   for (int i = 0; i < 4; ++i) {
     in[i].type = INPUT_MOUSE;
@@ -260,13 +288,13 @@ TEST_F(Frames, SettingsDialogByMouse) {
   EXPECT_TRUE(EqualRect(&before, &after));
 
   // Pressing close and releasing outside it does nothing; pressing and releasing on it closes.
-  SetCursorPos(before.right - 14, before.top + 15);
+  MoveCursor(before.right - 14, before.top + 15);
   INPUT in{};
   in.type = INPUT_MOUSE;
   in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   SendInput(1, &in, sizeof in);
   Pump(100);
-  SetCursorPos(before.left + 150, before.top + 150);
+  MoveCursor(before.left + 150, before.top + 150);
   Pump(100);
   in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(1, &in, sizeof in);
