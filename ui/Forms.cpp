@@ -372,7 +372,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
 
 void TApplication::DispatchOne(MSG& msg) {
   bool handled = false;
-  if (OnMessage) OnMessage(msg, handled);
+  messageHooks_.Dispatch(msg, handled, OnMessage);
   if (!handled && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
     // The nearest control of ours around the focused window gets the key first (a browser
     // pane hands it to the hosted control's accelerators).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Controls.h"
+#include "ui/MessageHookChain.h"
 
 namespace tavlox::ui {
 
@@ -146,6 +147,9 @@ class TApplication : public TComponent {
 
   // Sees every message the loop takes before it is dispatched; setting Handled skips it.
   std::function<void(MSG& msg, bool& handled)> OnMessage;
+  // Handlers put in front of OnMessage for a while (the main pane's keyboard filter, an open
+  // skinned menu): the most recently installed one sees the messages instead of OnMessage.
+  MessageHookChain<MSG>& MessageHooks() { return messageHooks_; }
 
   // Show command taken from the process's start-up information (tests may override it).
   int StartupShowCommand = SW_SHOWDEFAULT;
@@ -157,6 +161,7 @@ class TApplication : public TComponent {
   void FocusTopWindow();
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
 
+  MessageHookChain<MSG> messageHooks_;
   std::string title_;
   HWND handle_ = nullptr;
   TForm* mainForm_ = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tests/wine/ui/DialogWatcher.h"
 #include "ui/Exceptions.h"
@@ -255,6 +257,43 @@ TEST(Application, MinimisingTheMainFormMinimisesTheApplication) {
   ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main->Handle()) && IsWindowVisible(dialog->Handle()); }, 3000));
   EXPECT_FALSE(IsIconic(app.Handle()));
   EXPECT_FALSE(IsIconic(main->Handle()));
+}
+
+// The loop offers each message to the front handler of the shared message hook, else to
+// OnMessage.
+TEST(Application, MessageHooksTakeTheLoopsMessages) {
+  TApplication app;
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  form->Show();
+  std::vector<std::string> seen;
+  app.OnMessage = [&](MSG& m, bool&) {
+    if (m.message == WM_APP + 7) seen.push_back("app");
+  };
+  auto hook = [&](const char* name, bool handle) {
+    return [&seen, name, handle](MSG& m, bool& handled) {
+      if (m.message != WM_APP + 7) return;
+      seen.push_back(name);
+      handled = handle;
+    };
+  };
+  auto send = [&] {
+    seen.clear();
+    PostMessageA(form->Handle(), WM_APP + 7, 0, 0);
+    app.ProcessMessages();
+    return seen;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(send(), V{"app"});
+  {
+    auto filter = app.MessageHooks().Install(hook("filter", false));
+    EXPECT_EQ(send(), V{"filter"});
+    auto menu = app.MessageHooks().Install(hook("menu", true));
+    EXPECT_EQ(send(), V{"menu"});
+    filter.Reset();  // removed behind the menu: the menu keeps the messages
+    EXPECT_EQ(send(), V{"menu"});
+  }
+  EXPECT_EQ(send(), V{"app"}) << "both gone: the application's own hook is back";
 }
 
 }  // namespace
