@@ -89,6 +89,11 @@ MenuLook MenuLookOf(const TskSkinData* data, const MenuSettings& settings) {
   return look;
 }
 
+MenuFont MenuLook::ItemFont() const {
+  if (!item || !settings.useSkinFont) return settings.defaultFont;
+  return {item->fontname, item->fontheight, item->fontstyle, settings.defaultFont.color};
+}
+
 uint32_t MenuColors::Resolve(SkinColor color) const {
   const auto v = static_cast<uint32_t>(color);
   if ((v & 0xFF000000u) == 0xFF000000u) return system[(v & 0xFFu) % system.size()];
@@ -378,13 +383,11 @@ MenuItemText SkinMenuPopup::TextOf(int index, const MenuColors& colors) const {
     text = OffsetRect(rec->textrect, r.left, r.top);
     text.right += r.Width() - rec->skinrect.Width();
     captionLeft = text.left + (rec->imagerect.IsEmpty() ? kImageColumnWidth : 0);
-    t.font = look_.settings.useSkinFont ? MenuFont{rec->fontname, rec->fontheight, rec->fontstyle, 0}
-                                        : look_.settings.defaultFont;
   } else {
     text = {r.left + kDefaultTextLeft, r.top, r.right, r.bottom};
     captionLeft = text.left;
-    t.font = look_.settings.defaultFont;
   }
+  t.font = look_.ItemFont();
   const int end = text.right - kMenuTextEndGap;
   t.captionRect = {captionLeft, text.top, end, text.bottom};
   if (!item.shortcut.empty()) t.shortcutRect = {text.left, text.top, end, text.bottom};

@@ -81,6 +81,9 @@ struct MenuLook {
 
   bool Skinned() const { return window != nullptr; }
   bool SkinnedItems() const { return item != nullptr; }
+  // The items' font: the record's when the skin's font is used, else the default font (whose
+  // colour is the only member that the record's font leaves alone).
+  MenuFont ItemFont() const;
 };
 MenuLook MenuLookOf(const TskSkinData* data, const MenuSettings& settings = {});
 

@@ -182,7 +182,11 @@ TEST(SkinMenu, TheMainWindowsSystemMenuWithPortalBlue) {
   const MenuItemText minimize = p.TextOf(0, colors);
   EXPECT_EQ(minimize.captionRect, (SkinRect{28, 2, 106, 22}));
   EXPECT_TRUE(minimize.shortcutRect.IsEmpty());
-  EXPECT_EQ(minimize.font, (MenuFont{"Arial", 14, fsPlain, 0}));
+  EXPECT_EQ(minimize.font, (MenuFont{"Arial", 14, fsPlain, SystemColor(COLOR_INDEX_WINDOWTEXT)}));
+  MenuSettings own;
+  own.useSkinFont = false;
+  own.defaultFont = {"Tahoma", 11, fsBold, 0xFF};
+  EXPECT_EQ(MenuLookOf(&PortalBlue(), own).ItemFont(), own.defaultFont) << "the skin's font not used";
   const MenuItemText close = p.TextOf(2, colors);
   EXPECT_EQ(close.captionRect, (SkinRect{28, 27, 106, 47}));
   EXPECT_EQ(close.shortcutRect, (SkinRect{28, 27, 106, 47}));
