@@ -1,5 +1,5 @@
 // tavlox-skin: pack a skin folder, unpack a ".skn" file, describe a package as JSON, or lay out
-// and draw a window's frame.
+// and draw a window's frame and a form's system menu.
 //
 //   tavlox-skin pack [--version N] [--compressed OUT.z] DEFINITION_FILE OUT.skn
 //   tavlox-skin unpack IN.skn DIR
@@ -7,8 +7,10 @@
 //   tavlox-skin frame FILE --size W H [--form main|about|download|settings]
 //                     [--state normal|maximized|minimized|rolledup] [--inactive] [--hit X,Y]...
 //                     [--png OUT.png]
+//   tavlox-skin menu FILE [--form ...] [--state ...] [--anchor L,T,R,B] [--workarea L,T,R,B]
+//                    [--text-width N] [--png OUT.png]            (MenuCommand.cpp)
 //
-// The JSON of "info" and "frame" is read by other tools; its members and their forms are fixed.
+// The JSON of "info", "frame" and "menu" is read by other tools; its members and their forms are fixed.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,119 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "Json.h"
+#include "MenuCommand.h"
 #include "PngFile.h"
 #include "skin/SkinData.h"
 #include "skin/SkinFrameModel.h"
 
 using namespace tavlox::skin;
+using namespace tavlox::tools;
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// JSON output
-
-class Json {
- public:
-  std::string out;
-  void Str(std::string_view s) {
-    Before();
-    Quoted(s);
-  }
-  void Num(long long v) {
-    Before();
-    out += std::to_string(v);
-  }
-  void Boolean(bool b) {
-    Before();
-    out += b ? "true" : "false";
-  }
-  void Null() {
-    Before();
-    out += "null";
-  }
-  void Key(const char* k) {
-    Before();
-    Quoted(k);
-    out += ':';
-    afterKey_ = true;
-  }
-  void Open(char c) {
-    Before();
-    out += c;
-    first_.push_back(true);
-  }
-  void Close(char c) {
-    out += c;
-    first_.pop_back();
-  }
-
- private:
-  // Separates a value from the one before it in the same container.
-  void Before() {
-    if (afterKey_) {
-      afterKey_ = false;
-      return;
-    }
-    if (first_.empty()) return;
-    if (!first_.back()) out += ',';
-    first_.back() = false;
-  }
-  void Quoted(std::string_view s) {
-    out += '"';
-    size_t i = 0;
-    while (i < s.size()) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += static_cast<char>(c);
-        ++i;
-        continue;
-      }
-      if (c >= 0x20 && c < 0x80) {
-        out += static_cast<char>(c);
-        ++i;
-        continue;
-      }
-      const size_t n = c >= 0x80 ? Utf8Length(s, i) : 0;
-      if (n > 0) {
-        out.append(s.substr(i, n));
-        i += n;
-        continue;
-      }
-      // Control characters, and bytes that are not UTF-8 (an ANSI code page text): by value.
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-      ++i;
-    }
-    out += '"';
-  }
-  static size_t Utf8Length(std::string_view s, size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
-  }
-  std::vector<bool> first_;
-  bool afterKey_ = false;
-};
-
-void PointJson(Json& j, const SkinPoint& p) {
-  j.Open('[');
-  j.Num(p.x);
-  j.Num(p.y);
-  j.Close(']');
-}
-
-void RectJson(Json& j, const SkinRect& r) {
-  j.Open('[');
-  for (int32_t v : {r.left, r.top, r.right, r.bottom}) {
-    j.Num(v);
-  }
-  j.Close(']');
-}
 
 std::string Lower(const char* k) {
   std::string s(k);
@@ -350,7 +249,8 @@ int Usage() {
                "  frame prints the frame of a window of that size as one JSON object; --png also draws the\n"
                "  whole window (client background included, pixels outside the window region transparent).\n"
                "  The caption text and the form's icon need the platform's fonts and icons: they are not in\n"
-               "  the picture.\n");
+               "  the picture.\n%s",
+               kMenuUsage);
   return 2;
 }
 
@@ -683,5 +583,6 @@ int main(int argc, char** argv) {
   if (command == "pack") return Pack(args);
   if (command == "unpack") return Unpack(args);
   if (command == "frame") return Frame(args);
+  if (command == "menu") return MenuCommand(args);
   return Usage();
 }

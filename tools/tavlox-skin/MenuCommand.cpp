@@ -1,0 +1,254 @@
+// tavlox-skin menu FILE [--form main|about|download|settings] [--state normal|maximized|minimized|rolledup]
+//                  [--anchor L,T,R,B] [--workarea L,T,R,B] [--text-width N] [--png OUT.png]
+//
+// One JSON object: "ok", "error", "size" [w,h], "position" [x,y], "items_rect" [l,t,r,b], "items"
+// [{"name", "caption", "shortcut", "separator", "enabled", "rect"}] in window coordinates,
+// "selected" (the item selected on opening). Texts are measured in the menu's font with the
+// platform's fonts (Windows), or all taken as --text-width pixels wide; without either the tool
+// says so in "error" and the measures are null. The PNG shows the menu as drawn without its
+// texts, pixels outside the window region transparent.
+#include "MenuCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "Json.h"
+#include "PngFile.h"
+#include "skin/SkinData.h"
+#include "skin/SkinFrameModel.h"
+#include "skin/SkinIni.h"
+#include "skin/SkinMenuModel.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace tavlox::tools {
+
+using namespace skin;
+
+const char kMenuUsage[] =
+    "       tavlox-skin menu FILE.skn [--form main|about|download|settings]\n"
+    "                        [--state normal|maximized|minimized|rolledup] [--anchor L,T,R,B]\n"
+    "                        [--workarea L,T,R,B] [--text-width N] [--png OUT.png]\n"
+    "  menu prints the system menu of the form as the skinned popup shows it, as one JSON object;\n"
+    "  --png draws it without its texts (pixels outside the window region transparent).\n";
+
+namespace {
+
+int MenuUsage() {
+  std::fprintf(stderr, "usage:\n%s", kMenuUsage);
+  return 2;
+}
+
+std::optional<SkinRect> ParseRect(const std::string& s) {
+  int32_t v[4];
+  size_t at = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? s.find(',', at) : s.size();
+    if (comma == std::string::npos) return std::nullopt;
+    const auto n = ParseSkinInteger(s.substr(at, comma - at));
+    if (!n) return std::nullopt;
+    v[i] = *n;
+    at = comma + 1;
+  }
+  return SkinRect{v[0], v[1], v[2], v[3]};
+}
+
+#ifdef _WIN32
+// Widths in the menu's font on this system, as the popup measures them.
+MeasureText GdiMeasure(const MenuFont& font) {
+  return [font](std::string_view text) -> SkinPoint {
+    LOGFONTA lf{};
+    lf.lfHeight = font.height;
+    lf.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (font.style & fsItalic) ? 1 : 0;
+    lf.lfUnderline = (font.style & fsUnderline) ? 1 : 0;
+    lf.lfStrikeOut = (font.style & fsStrikeOut) ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, font.name.c_str(), LF_FACESIZE);
+    HFONT handle = CreateFontIndirectA(&lf);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, handle);
+    RECT r{0, 0, 0, 0};
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(handle);
+    return {r.right - r.left, r.bottom - r.top};
+  };
+}
+#endif
+
+// The picture as an RGBA PNG, pixels outside the region (when there is one) transparent.
+void WritePng(const std::string& path, const SkinPicture& picture, const std::vector<SkinRect>& region) {
+  const int w = picture.Width(), h = picture.Height();
+  std::vector<uint8_t> inside(static_cast<size_t>(w) * h, region.empty() ? 1 : 0);
+  for (const SkinRect& r : region)
+    for (int y = std::max(0, r.top); y < std::min(h, r.bottom); ++y)
+      for (int x = std::max(0, r.left); x < std::min(w, r.right); ++x) inside[static_cast<size_t>(y) * w + x] = 1;
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + x;
+      const uint32_t px = inside[i] ? picture.Pixel(x, y) : 0;
+      rgba[4 * i] = static_cast<uint8_t>(px >> 16);
+      rgba[4 * i + 1] = static_cast<uint8_t>(px >> 8);
+      rgba[4 * i + 2] = static_cast<uint8_t>(px);
+      rgba[4 * i + 3] = inside[i] ? 255 : 0;
+    }
+  WriteFileBytes(path, EncodePng(w, h, rgba));
+}
+
+}  // namespace
+
+int MenuCommand(const std::vector<std::string>& args) {
+  std::string file, png;
+  FrameForm form = FrameForm::Main;
+  FrameWindowState state = FrameWindowState::Normal;
+  bool rolledUp = false;
+  SkinRect anchor{0, 0, 0, 0}, workArea{0, 0, 1920, 1040};
+  std::optional<int> textWidth;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool more = i + 1 < args.size();
+    if (a == "--form" && more) {
+      const std::string v = args[++i];
+      if (v == "main") form = FrameForm::Main;
+      else if (v == "about") form = FrameForm::About;
+      else if (v == "download") form = FrameForm::Download;
+      else if (v == "settings") form = FrameForm::Settings;
+      else return MenuUsage();
+    } else if (a == "--state" && more) {
+      const std::string v = args[++i];
+      if (v == "normal") state = FrameWindowState::Normal;
+      else if (v == "maximized") state = FrameWindowState::Maximized;
+      else if (v == "minimized") state = FrameWindowState::Minimized;
+      else if (v == "rolledup") rolledUp = true;
+      else return MenuUsage();
+    } else if ((a == "--anchor" || a == "--workarea") && more) {
+      const auto r = ParseRect(args[++i]);
+      if (!r) return MenuUsage();
+      (a == "--anchor" ? anchor : workArea) = *r;
+    } else if (a == "--text-width" && more) {
+      const auto n = ParseSkinInteger(args[++i]);
+      if (!n || *n < 0 || *n > kMaxPictureSide) return MenuUsage();
+      textWidth = *n;
+    } else if (a == "--png" && more) {
+      png = args[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      return MenuUsage();
+    } else if (file.empty()) {
+      file = a;
+    } else {
+      return MenuUsage();
+    }
+  }
+  if (file.empty()) return MenuUsage();
+
+  TskSkinData data;
+  bool ok = false;
+  std::string error;
+  try {
+    TskCompressedStoredSkin stored;
+    stored.ReadSknFile(file);
+    if (stored.IsEmpty()) throw SkinError("no skin data in the file");
+    data.SetCompressedStoredSkin(&stored);
+    data.SetCompressedStoredSkin(nullptr);
+    if (data.Empty()) throw SkinError("unsupported package version " + std::to_string(data.Layout().version.value_or(0)));
+    ok = true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+
+  SkinFrameModel frame;
+  frame.SetConfig(FrameConfigFor(form));
+  frame.SetState(state);
+  frame.SetRolledUp(rolledUp);
+  const std::vector<SystemMenuItem> system = frame.SystemMenuItems();
+  const MenuItem menu = SystemMenuOf(system, {});
+  const MenuLook look = MenuLookOf(ok ? &data : nullptr);
+
+  MeasureText measure;
+  if (textWidth) {
+    measure = [w = *textWidth](std::string_view) { return SkinPoint{w, 0}; };
+  } else {
+#ifdef _WIN32
+    measure = GdiMeasure(look.ItemFont());
+#endif
+  }
+  if (!measure) {
+    ok = false;
+    if (!error.empty()) error += "; ";
+    error += "cannot measure the menu's texts without the platform's fonts: give --text-width N";
+  }
+
+  std::optional<SkinMenuPopup> popup;
+  if (measure) {
+    popup.emplace(menu, look, measure, workArea);
+    popup->Select(popup->FirstSelectable());
+  }
+
+  Json j;
+  j.Open('{');
+  j.Key("ok");
+  j.Boolean(ok);
+  j.Key("error");
+  if (error.empty()) j.Null();
+  else j.Str(error);
+  j.Key("size");
+  if (popup) PointJson(j, popup->Size());
+  else j.Null();
+  j.Key("position");
+  if (popup) PointJson(j, PlacePopup(popup->Size(), anchor, workArea));
+  else j.Null();
+  j.Key("items_rect");
+  if (popup) RectJson(j, popup->ItemsRect());
+  else j.Null();
+  j.Key("items");
+  j.Open('[');
+  for (size_t i = 0; i < system.size(); ++i) {
+    const SystemMenuItem& s = system[i];
+    j.Open('{');
+    j.Key("name");
+    j.Str(s.name);
+    j.Key("caption");
+    j.Str(s.captionUtf8);
+    j.Key("shortcut");
+    j.Str(s.shortcut);
+    j.Key("separator");
+    j.Boolean(s.name == "-");
+    j.Key("enabled");
+    j.Boolean(true);
+    j.Key("rect");
+    if (popup) RectJson(j, popup->ItemRect(static_cast<int>(i)));
+    else j.Null();
+    j.Close('}');
+  }
+  j.Close(']');
+  j.Key("selected");
+  if (popup) j.Num(popup->Selected());
+  else j.Null();
+  j.Close('}');
+
+  int rc = ok ? 0 : 1;
+  if (!png.empty()) {
+    if (!popup) {
+      std::fprintf(stderr, "tavlox-skin: no picture: %s\n", error.c_str());
+      rc = 1;
+    } else {
+      try {
+        const SkinPicture picture = popup->Render(ClassicMenuColors());
+        WritePng(png, picture, popup->RegionRects());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavlox-skin: %s\n", e.what());
+        rc = 1;
+      }
+    }
+  }
+  std::printf("%s\n", j.out.c_str());
+  return rc;
+}
+
+}  // namespace tavlox::tools
