@@ -8,6 +8,7 @@
 #include "skin/SkinRaster.h"
 #include "skin/frame/DibPool.h"
 #include "skin/frame/SkinChangeTarget.h"
+#include "skin/frame/SkinMenuPresenter.h"
 #include "ui/Exceptions.h"
 
 namespace tavlox::skin {
@@ -84,8 +85,20 @@ Monitor MonitorOf(HWND hwnd) {
 }  // namespace
 
 TskSkinFrame::TskSkinFrame(ui::TComponent* owner)
-    : ui::TComponent(owner), form_(dynamic_cast<ui::TForm*>(owner)), presenter_(CreatePlatformMenuPresenter()) {
+    : ui::TComponent(owner), form_(dynamic_cast<ui::TForm*>(owner)) {
   if (!form_) throw ui::Exception("The skin frame's owner must be a form");
+  skinMenu_ = new TskSkinMenu(this, form_);
+  presenter_ = std::make_unique<SkinMenuPresenter>(
+      *skinMenu_, [this]() -> const TskSkinData* { return menusSkinData_ ? menusSkinData_ : skinData_; },
+      [this] {
+        MenuSettings s;
+        s.defaultItemHeight = DefMenuItemHeight;
+        s.defaultFont = {DefMenuItemFont.Name(), DefMenuItemFont.Height(),
+                         static_cast<uint8_t>(DefMenuItemFont.Style()), static_cast<SkinColor>(DefMenuItemFont.Color())};
+        s.useSkinFont = UseSkinFontInMenu;
+        s.maxItemsInWindow = MaxMenuItemsInWindow;
+        return s;
+      });
   // The system never draws or handles caption buttons of its own.
   form_->BorderIcons = 0;
   model_.SetConfig(CurrentConfig());
@@ -154,6 +167,7 @@ void TskSkinFrame::SetMenuPresenter(std::unique_ptr<SystemMenuPresenter> present
 
 void TskSkinFrame::SkinDataDestroyed(TskSkinData& sender) {
   // The skin data goes first (a form's members before its components): nothing may point at it.
+  if (presenter_ && (&sender == menusSkinData_ || &sender == skinData_)) presenter_->Close();
   if (&sender == menusSkinData_) menusSkinData_ = nullptr;
   if (&sender != skinData_) return;
   skinData_ = nullptr;
@@ -536,6 +550,7 @@ void TskSkinFrame::OpenSystemMenu(const RECT& anchor) {
   if (!hwnd || !presenter_) return;
   SetHovered(-1);
   presenter_->Open(hwnd, model_.SystemMenuItems(), anchor, [this](FrameCommand c) { RunCommand(c); });
+  if (presenter_->IsOpen() && OnSkinMenuOpen) OnSkinMenuOpen(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -657,6 +672,8 @@ void TskSkinFrame::RollDown() {
 
 void TskSkinFrame::SkinBeforeChange(TskSkinData* data) {
   changing_ = true;
+  // An open menu is drawn from the records that the load replaces.
+  if (presenter_ && (data == skinData_ || data == menusSkinData_)) presenter_->Close();
   StopTimers();
   if (pressed_ >= 0 && GetCapture() == Window()) ReleaseCapture();
   hovered_ = pressed_ = -1;
@@ -700,6 +717,13 @@ bool TskSkinFrame::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT&
 
     case WM_NCPAINT:
       PaintFrame();
+      result = 0;
+      return true;
+
+    case kMsgSkinMenuClosed:
+      // The menu has closed: a press that opened it is over.
+      if (pressed_ >= 0) EndPress(false);
+      if (OnSkinMenuClose) OnSkinMenuClose(this);
       result = 0;
       return true;
 

@@ -9,6 +9,7 @@
 
 #include "skin/SkinData.h"
 #include "skin/SkinFrameModel.h"
+#include "skin/frame/SkinMenu.h"
 #include "skin/frame/SystemMenuPresenter.h"
 #include "ui/Forms.h"
 
@@ -43,6 +44,7 @@ class TskSkinFrame : public ui::TComponent, private ui::TFormFrameHook, private 
   int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
   int ClientWidth = 0, ClientHeight = 0;
   int DefMenuItemHeight = 20;
+  int MaxMenuItemsInWindow = 0;
   TskPositionInMonitor PositionInMonitor = TskPositionInMonitor::sppDefault;
   ui::TFont DefCaptionFont{"Arial", 14, ui::clBtnText, ui::fsBold};
   ui::TFont DefInActiveCaptionFont{"Arial", 14, ui::clBtnShadow, ui::fsBold};
@@ -56,9 +58,14 @@ class TskSkinFrame : public ui::TComponent, private ui::TFormFrameHook, private 
   // Applies the skin and the properties again.
   void Refresh();
 
-  // The system menu's presenter; the platform's popup menu until another is set.
+  // Fired when the system menu opens, and when it has closed (its form got 1228).
+  ui::TNotifyEvent OnSkinMenuOpen;
+  ui::TNotifyEvent OnSkinMenuClose;
+
+  // The system menu's presenter: the skinned popup menu (SkinMenu) unless another is set.
   void SetMenuPresenter(std::unique_ptr<SystemMenuPresenter> presenter);
   SystemMenuPresenter& MenuPresenter() { return *presenter_; }
+  TskSkinMenu& SkinMenu() { return *skinMenu_; }
 
   // Window states and commands.
   void Maximize();
@@ -110,6 +117,7 @@ class TskSkinFrame : public ui::TComponent, private ui::TFormFrameHook, private 
   TskSkinData* skinData_ = nullptr;
   TskSkinData* menusSkinData_ = nullptr;
   SkinFrameModel model_;
+  TskSkinMenu* skinMenu_ = nullptr;  // owned as a component
   std::unique_ptr<SystemMenuPresenter> presenter_;
   bool skinnable_ = true;
   bool changing_ = false;
