@@ -20,9 +20,11 @@
 //                                       for it and end with its exit code
 //   window_probe desktop - TIMEOUT_MS   wait until the virtual desktop's taskbar exists, so that a
 //                                       program started next does not race the desktop's start
-//   window_probe menu EXE TIMEOUT_MS   wait for an open popup menu (class "#32768") of EXE, print
-//                                       "menu=L,T,R,B" and one "item=<UTF-8 text>" line per item
-//                                       ("item=-" for a separator)
+//   window_probe menu EXE TIMEOUT_MS   wait for an open popup menu of EXE (the platform's, class
+//                                       "#32768", or the skinned "TskSkinPopupWindow"), print
+//                                       "menu=L,T,R,B", "class=<class>" and for the platform's
+//                                       menu one "item=<UTF-8 text>" line per item ("item=-" for a
+//                                       separator)
 //   window_probe dialog EXE TIMEOUT_MS [BUTTON_ID]
 //                                       wait for a dialog box (class "#32770") of EXE, print its
 //                                       caption and texts, and press the button BUTTON_ID
@@ -213,9 +215,10 @@ struct MenuSearch {
 
 BOOL CALLBACK ConsiderMenu(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<MenuSearch*>(param);
-  wchar_t cls[16] = L"";
-  GetClassNameW(window, cls, 16);
-  if (std::wcscmp(cls, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+  wchar_t cls[32] = L"";
+  GetClassNameW(window, cls, 32);
+  if ((std::wcscmp(cls, L"#32768") != 0 && std::wcscmp(cls, L"TskSkinPopupWindow") != 0) || !IsWindowVisible(window))
+    return TRUE;
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
   for (DWORD id : search->pids)
@@ -236,6 +239,10 @@ int Menu(const wchar_t* exe, DWORD timeoutMs) {
       RECT r{};
       GetWindowRect(search.found, &r);
       std::printf("menu=%ld,%ld,%ld,%ld\n", r.left, r.top, r.right, r.bottom);
+      wchar_t cls[32] = L"";
+      GetClassNameW(search.found, cls, 32);
+      std::printf("class=%s\n", Utf8(cls).c_str());
+      if (std::wcscmp(cls, L"#32768") != 0) return 0;  // the skinned menu's items are the tool's
       HMENU menu = reinterpret_cast<HMENU>(SendMessageW(search.found, MN_GETHMENU, 0, 0));
       for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
         wchar_t text[256] = L"";

@@ -109,7 +109,7 @@ def run(args):
         facts = [line.rstrip("\r") for line in lines]
         log("system menu: %s" % facts)
         menu_rect = tuple(int(v) for v in facts[0].split("=", 1)[1].split(","))
-        items = [line.split("=", 1)[1] for line in facts[1:]]
+        items = [line.split("=", 1)[1] for line in facts[1:] if line.startswith("item=")]
         if abs(menu_rect[0] - cx) > 1 or abs(menu_rect[1] - cy) > 1:
             problems.append("system menu at %s, expected its corner at the cursor %d,%d" % (menu_rect, cx, cy))
         # Wine answers MN_GETHMENU only inside the menu's own process: when the probe gets no
