@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "FormArgs.h"
 #include "Json.h"
 #include "PngFile.h"
 #include "skin/SkinData.h"
@@ -114,19 +115,11 @@ int MenuCommand(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool more = i + 1 < args.size();
     if (a == "--form" && more) {
-      const std::string v = args[++i];
-      if (v == "main") form = FrameForm::Main;
-      else if (v == "about") form = FrameForm::About;
-      else if (v == "download") form = FrameForm::Download;
-      else if (v == "settings") form = FrameForm::Settings;
-      else return MenuUsage();
+      const auto named = ParseForm(args[++i]);
+      if (!named) return MenuUsage();
+      form = *named;
     } else if (a == "--state" && more) {
-      const std::string v = args[++i];
-      if (v == "normal") state = FrameWindowState::Normal;
-      else if (v == "maximized") state = FrameWindowState::Maximized;
-      else if (v == "minimized") state = FrameWindowState::Minimized;
-      else if (v == "rolledup") rolledUp = true;
-      else return MenuUsage();
+      if (!ParseState(args[++i], state, rolledUp)) return MenuUsage();
     } else if ((a == "--anchor" || a == "--workarea") && more) {
       const auto r = ParseRect(args[++i]);
       if (!r) return MenuUsage();
@@ -148,19 +141,8 @@ int MenuCommand(const std::vector<std::string>& args) {
   if (file.empty()) return MenuUsage();
 
   TskSkinData data;
-  bool ok = false;
   std::string error;
-  try {
-    TskCompressedStoredSkin stored;
-    stored.ReadSknFile(file);
-    if (stored.IsEmpty()) throw SkinError("no skin data in the file");
-    data.SetCompressedStoredSkin(&stored);
-    data.SetCompressedStoredSkin(nullptr);
-    if (data.Empty()) throw SkinError("unsupported package version " + std::to_string(data.Layout().version.value_or(0)));
-    ok = true;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+  bool ok = LoadSknFile(file, data, error);
 
   SkinFrameModel frame;
   frame.SetConfig(FrameConfigFor(form));

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FormArgs.h"
 #include "Json.h"
 #include "MenuCommand.h"
 #include "PngFile.h"
@@ -421,19 +422,11 @@ int Frame(const std::vector<std::string>& args) {
       i += 2;
       sized = true;
     } else if (a == "--form" && more) {
-      const std::string v = args[++i];
-      if (v == "main") form = FrameForm::Main;
-      else if (v == "about") form = FrameForm::About;
-      else if (v == "download") form = FrameForm::Download;
-      else if (v == "settings") form = FrameForm::Settings;
-      else return Usage();
+      const auto named = ParseForm(args[++i]);
+      if (!named) return Usage();
+      form = *named;
     } else if (a == "--state" && more) {
-      const std::string v = args[++i];
-      if (v == "normal") state = FrameWindowState::Normal;
-      else if (v == "maximized") state = FrameWindowState::Maximized;
-      else if (v == "minimized") state = FrameWindowState::Minimized;
-      else if (v == "rolledup") rolledUp = true;
-      else return Usage();
+      if (!ParseState(args[++i], state, rolledUp)) return Usage();
     } else if (a == "--inactive") {
       inactive = true;
     } else if (a == "--hit" && more) {
@@ -458,19 +451,8 @@ int Frame(const std::vector<std::string>& args) {
     return Usage();
 
   TskSkinData data;
-  bool ok = false;
   std::string error;
-  try {
-    TskCompressedStoredSkin stored;
-    stored.ReadSknFile(file);
-    if (stored.IsEmpty()) throw SkinError("no skin data in the file");
-    data.SetCompressedStoredSkin(&stored);
-    data.SetCompressedStoredSkin(nullptr);
-    if (data.Empty()) throw SkinError("unsupported package version " + std::to_string(data.Layout().version.value_or(0)));
-    ok = true;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+  bool ok = LoadSknFile(file, data, error);
 
   SkinFrameModel model;
   model.SetConfig(FrameConfigFor(form));

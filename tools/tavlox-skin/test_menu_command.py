@@ -8,10 +8,10 @@ members, exit code 0 / 1 (not done, JSON still printed) / 2 (usage), and the PNG
 import argparse
 import json
 import os
-import struct
 import subprocess
 import tempfile
-import zlib
+
+from test_frame_command import read_png
 
 MEMBERS = ["ok", "error", "size", "position", "items_rect", "items", "selected"]
 ITEM_MEMBERS = ["name", "caption", "shortcut", "separator", "enabled", "rect"]
@@ -38,33 +38,6 @@ def menu(args, tool, wine, expect_rc=0):
     for item in data["items"]:
         check(list(item) == ITEM_MEMBERS, "item members %s for %s" % (list(item), args))
     return data
-
-
-def read_png(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG without filters."""
-    with open(path, "rb") as f:
-        blob = f.read()
-    assert blob[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, width, height = 8, b"", 0, 0
-    while pos < len(blob):
-        length, kind = struct.unpack(">I4s", blob[pos:pos + 8])
-        body = blob[pos + 8:pos + 8 + length]
-        crc = struct.unpack(">I", blob[pos + 8 + length:pos + 12 + length])[0]
-        assert zlib.crc32(kind + body) == crc, "bad CRC in " + kind.decode()
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 6), "not 8-bit RGBA"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 4 + 1
-    rows = []
-    for y in range(height):
-        line = raw[y * stride:(y + 1) * stride]
-        assert line[0] == 0, "filtered row"
-        rows.append([tuple(line[1 + 4 * x:5 + 4 * x]) for x in range(width)])
-    return width, height, rows
 
 
 def names(data):
