@@ -103,9 +103,11 @@ std::string TNetStack::SocketErrorText(int code) {
   }
 }
 
-void TNetStack::RaiseSocketError(int code) {
-  throw ENetSocketError(code, "Socket Error # " + std::to_string(code) + "\r\n" + SocketErrorText(code));
+std::string TNetStack::SocketErrorMessage(int code) {
+  return "Socket Error # " + std::to_string(code) + "\r\n" + SocketErrorText(code);
 }
+
+void TNetStack::RaiseSocketError(int code) { throw ENetSocketError(code, SocketErrorMessage(code)); }
 
 bool TNetStack::CheckSocketResult(int result, std::initializer_list<int> tolerated) {
   if (result != -1) return false;

@@ -14,6 +14,7 @@ constexpr TNetSocket kNetInvalidSocket = -1;
 enum : int {
   kWsaEINTR = 10004,
   kWsaEBADF = 10009,
+  kWsaENOTSOCK = 10038,
   kWsaEADDRINUSE = 10048,
   kWsaECONNABORTED = 10053,
   kWsaECONNRESET = 10054,
@@ -53,6 +54,10 @@ class TNetStack {
   virtual int Send(TNetSocket s, const void* data, int count) = 0;
   virtual void Shutdown(TNetSocket s, int how) = 0;
   virtual void CloseSocket(TNetSocket s) = 0;
+  // Ends a connect that another thread is blocked in on this socket. True when doing so released
+  // the socket (Windows Sockets wakes the connect only by closing it); false when the socket is
+  // still allocated and is to be closed once the connect has returned.
+  virtual bool AbortConnect(TNetSocket s) = 0;
   virtual int WSAGetLastError() = 0;
   // The host's first IPv4 address in dotted decimal; false with WSAGetLastError set on failure.
   virtual bool HostByName(const std::string& host, std::string& dotted) = 0;
@@ -61,6 +66,8 @@ class TNetStack {
   std::string LookupHost(const std::string& host);
   static bool IsDottedQuad(const std::string& text);
   static std::string SocketErrorText(int code);
+  // "Socket Error # <code>\r\n<text>": the message of a failed socket call.
+  static std::string SocketErrorMessage(int code);
   // A result other than -1 passes (false); a tolerated code gives true; any other code raises
   // ENetSocketError.
   bool CheckSocketResult(int result, std::initializer_list<int> tolerated = {});

@@ -129,6 +129,13 @@ class TNetStackPosix : public TNetStack {
   }
   void Shutdown(TNetSocket s, int how) override { ::shutdown(int(s), how == 1 ? SHUT_WR : how == 0 ? SHUT_RD : SHUT_RDWR); }
   void CloseSocket(TNetSocket s) override { ::close(int(s)); }
+  bool AbortConnect(TNetSocket s) override {
+    // A shutdown wakes a connect blocked on the socket and keeps the descriptor, so that its
+    // number cannot be reused under the connecting thread before that has returned; a close
+    // alone would not wake it.
+    ::shutdown(int(s), SHUT_RDWR);
+    return false;
+  }
   int WSAGetLastError() override { return lastCode_; }
 
   bool HostByName(const std::string& host, std::string& dotted) override {

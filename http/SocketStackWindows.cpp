@@ -178,6 +178,12 @@ class TNetStackWindows : public TNetStack {
   }
   void Shutdown(TNetSocket s, int how) override { p_shutdown.Get()(SOCKET(s), how); }
   void CloseSocket(TNetSocket s) override { p_closesocket.Get()(SOCKET(s)); }
+  bool AbortConnect(TNetSocket s) override {
+    // Closing the socket is what ends a blocking connect here; the connecting thread then fails
+    // with 10038 or 10009, which it ignores.
+    p_closesocket.Get()(SOCKET(s));
+    return true;
+  }
   int WSAGetLastError() override {
     if (hostWithoutAddress_) {
       hostWithoutAddress_ = false;

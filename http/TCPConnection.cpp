@@ -1,10 +1,14 @@
 #include "http/TCPConnection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "base/AnsiText.h"
@@ -156,10 +160,11 @@ void TNetTCPConnection::OpenConnection(int connectTimeoutMs) {
     h.PeerPort = Port;
     if (!io_->UseNagle) stack.CheckSocketResult(stack.SetNoDelay(s));
     DoStatus(hsConnecting, h.PeerIP);
-    // A limited connect would need a helper thread; no caller asks for one, so every connect
-    // blocks until the system gives up.
-    (void)connectTimeoutMs;
-    stack.CheckSocketResult(stack.Connect(s, h.PeerIP, h.PeerPort));
+    // Without a limit the connect blocks until the system gives up.
+    if (connectTimeoutMs > 0)
+      ConnectWithin(connectTimeoutMs);
+    else
+      stack.CheckSocketResult(stack.Connect(s, h.PeerIP, h.PeerPort));
     stack.CheckSocketResult(stack.GetSockName(s, h.IP, h.Port));
     stack.CheckSocketResult(stack.GetPeerName(s, h.PeerIP, h.PeerPort));
     DoStatus(hsConnected, Host);
@@ -168,6 +173,69 @@ void TNetTCPConnection::OpenConnection(int connectTimeoutMs) {
     DropSocket();
     throw;
   }
+}
+
+namespace {
+// What the helper thread of a limited connect (TNetConnectThread) reports to the waiting side.
+struct ConnectOutcome {
+  std::mutex lock;
+  std::condition_variable done;
+  bool finished = false;
+  std::string failure;  // the message of a connect that failed, empty otherwise
+};
+constexpr auto kConnectWaitStep = std::chrono::milliseconds(125);
+}  // namespace
+
+void TNetTCPConnection::ConnectWithin(int limitMs) {
+  TNetStack& stack = Stack();
+  TNetSocketHandle& h = io_->Binding;
+  const TNetSocket s = h.Handle;
+  ConnectOutcome outcome;
+  std::thread helper([&stack, &outcome, s, ip = h.PeerIP, port = h.PeerPort] {
+    std::string failure;
+    if (stack.Connect(s, ip, port) == -1) {
+      const int code = stack.WSAGetLastError();
+      // 10009 and 10038 mean that the waiting side closed the socket under the connect.
+      if (code != kWsaEBADF && code != kWsaENOTSOCK) failure = TNetStack::SocketErrorMessage(code);
+    }
+    std::lock_guard guard(outcome.lock);
+    outcome.failure = std::move(failure);
+    outcome.finished = true;
+    outcome.done.notify_all();
+  });
+  // The wait goes in steps of 125 ms (the place where a message-pumping helper would run between
+  // steps) and ends as soon as the connect has, successful or not.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  bool finished;
+  std::string failure;
+  {
+    std::unique_lock wait(outcome.lock);
+    while (!outcome.finished) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) break;
+      outcome.done.wait_for(wait, std::min<std::chrono::steady_clock::duration>(deadline - now, kConnectWaitStep),
+                            [&] { return outcome.finished; });
+    }
+    finished = outcome.finished;
+  }
+  if (!finished) {
+    bool released = false;
+    try {
+      released = stack.AbortConnect(s);
+    } catch (...) {
+      // The connect then ends when the system gives up; the thread is awaited all the same.
+    }
+    if (released) {
+      // Released by the abort: the failure path's DropSocket must not close it a second time.
+      h.HandleAllocated = false;
+      h.Handle = kNetInvalidSocket;
+    }
+    helper.join();
+    throw ENetConnectTimeout("Connect timed out.");
+  }
+  helper.join();
+  failure = std::move(outcome.failure);
+  if (!failure.empty()) throw ENetConnectException(failure);
 }
 
 bool TNetTCPConnection::CheckPeerClosed(IfClosed ifClosed, QueuedBytes queued) {

@@ -108,7 +108,9 @@ class TNetTCPConnection : public TNetComponent {
   // Whether WriteBytes may gather the bytes into the open batch or sends them at once.
   enum class WriteTiming { Batched, Now };
 
-  // Opens the connection to Host and Port; a limit of 0 or -1 connects without a time limit.
+  // Opens the connection to Host and Port. A limit above 0 bounds the connect: a helper thread
+  // connects while this one waits, and the limit running out fails with ENetConnectTimeout, a
+  // failed connect with ENetConnectException. 0 (or below) connects without a time limit.
   void OpenConnection(int connectTimeoutMs = 0);
   bool IsOpen();
   void CloseConnection();
@@ -185,6 +187,8 @@ class TNetTCPConnection : public TNetComponent {
   int ResolveWait(int waitMs) const { return waitMs == kDefaultWait ? readTimeout_ : waitMs; }
   void Consume(size_t n);
   void SendNow(const char* data, size_t count);
+  // The connect with a time limit (see OpenConnection).
+  void ConnectWithin(int limitMs);
   [[noreturn]] void RaiseError(int code);
 
   int readTimeout_ = 0;

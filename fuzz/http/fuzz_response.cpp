@@ -48,6 +48,7 @@ class MemoryStack : public TNetStack {
   int Send(TNetSocket, const void*, int count) override { return count; }
   void Shutdown(TNetSocket, int) override {}
   void CloseSocket(TNetSocket) override {}
+  bool AbortConnect(TNetSocket) override { return false; }
   int WSAGetLastError() override { return 10054; }
   bool HostByName(const std::string&, std::string& dotted) override {
     dotted = "127.0.0.1";

@@ -27,7 +27,7 @@ const char kUsage[] =
     "  --get URL          GET the URL (into memory, or appended to FILE with --out)\n"
     "  --head URL         HEAD the URL\n"
     "  --events           list the progress and status events of each request\n"
-    "  --read-timeout MS  wait limit of each receive in ms (default 0: no limit)\n"
+    "  --read-timeout MS  wait limit in ms of the connect and of each receive (default 0: no limit)\n"
     "  --body hex|none    print the body as lowercase hex (default) or not at all\n"
     "  --out FILE         write GET bodies to FILE instead of memory (no body_hex then)\n"
     "Prints one JSON object per request. Exit status 0: all succeeded, 1: any failed, 2: usage error.\n";

@@ -226,3 +226,9 @@ class ScriptedServer {
   std::vector<std::string> errors_;
   std::vector<std::string> received_;
 };
+
+// A loopback port where nothing listens (connections to it are refused).
+inline int RefusedPort() {
+  ScriptedServer gone;
+  return gone.Port();
+}

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "EventLog.h"
 #include "ScriptedServer.h"
+#include "UnansweredListener.h"
 #include "http/NetException.h"
 #include "http/Stream.h"
 
@@ -250,6 +253,190 @@ TEST(Connection, RefusedAndUnknownHosts) {
     else EXPECT_EQ(e.Message(), "Socket Error # 11002\r\n");
   }
   EXPECT_EQ(c.Events.front(), "status hsResolving Resolving hostname no-such-host.invalid.");
+}
+
+// --- the connect with a time limit -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+TEST(LimitedConnect, UnansweredAttemptEndsAtTheLimit) {
+  UnansweredListener quiet;
+  LoggingConnection c;
+  c.Host = "127.0.0.1";
+  c.Port = quiet.Port();
+  const auto t0 = Clock::now();
+  try {
+    c.OpenConnection(500);
+    FAIL() << "connected to a listener that answers nothing";
+  } catch (const ENetConnectTimeout& e) {
+    EXPECT_EQ(e.Message(), "Connect timed out.");
+  }
+  const auto took = Clock::now() - t0;
+  EXPECT_GE(took, milliseconds(450));
+  // Not the system's own connect time-out, which is minutes.
+  EXPECT_LT(took, milliseconds(10000));
+  EXPECT_FALSE(c.IsOpen());
+  EXPECT_EQ(c.Events, (Strings{"status hsConnecting Connecting to 127.0.0.1."}));
+
+  // The connection opens afresh afterwards.
+  ScriptedServer s({{ExpectClose()}});
+  c.Port = s.Port();
+  c.OpenConnection(5000);
+  EXPECT_TRUE(c.IsOpen());
+  c.CloseConnection();
+  EXPECT_EQ(s.Errors(), Strings{});
+}
+
+TEST(LimitedConnect, RefusedPortKeepsTheConnectsFailure) {
+  LoggingConnection c;
+  c.Host = "127.0.0.1";
+  c.Port = RefusedPort();
+  try {
+    c.OpenConnection(5000);
+    FAIL();
+  } catch (const ENetSocketError&) {
+    FAIL() << "a limited connect keeps the failure's message in an ENetConnectException";
+  } catch (const ENetConnectException& e) {
+    EXPECT_EQ(e.Message(), "Socket Error # 10061\r\nConnection refused.");
+  }
+  EXPECT_FALSE(c.IsOpen());
+}
+
+TEST(LimitedConnect, AnsweredConnectDoesNotWaitForTheLimit) {
+  ScriptedServer s({{Expect("ping\r\n"), Send("pong\n"), ExpectClose()}});
+  LoggingConnection c;
+  c.Host = "LOCALHOST";
+  c.Port = s.Port();
+  const auto t0 = Clock::now();
+  c.OpenConnection(60000);
+  EXPECT_LT(Clock::now() - t0, milliseconds(10000));
+  EXPECT_EQ(c.Events, (Strings{"status hsConnecting Connecting to 127.0.0.1.", "status hsConnected Connected."}));
+  EXPECT_EQ(c.IOHandler()->Binding.PeerPort, s.Port());
+  c.WriteLine("ping");
+  EXPECT_EQ(c.ReadLine(), "pong");
+  c.CloseConnection();
+  EXPECT_EQ(s.Errors(), Strings{});
+}
+
+// A stack whose connect fails with a chosen code, or blocks until it is aborted; it counts what
+// happens to the socket.
+struct FakeConnect {
+  int code = 0;  // the connect's failure (0: it blocks until AbortConnect)
+  bool abortReleases = false;
+  std::mutex m;
+  std::condition_variable cv;
+  bool aborted = false;
+  int aborts = 0;
+  int closes = 0;
+} g_fake;
+
+class FakeConnectStack : public TNetStack {
+ public:
+  TNetSocket NewSocket() override { return 7; }
+  int Bind(TNetSocket, const std::string&, int) override { return 0; }
+  int GetSockName(TNetSocket, std::string& ip, int& port) override {
+    ip = "127.0.0.1";
+    port = 4000;
+    return 0;
+  }
+  // Reached only when the connect's failure was ignored: the socket is not connected.
+  int GetPeerName(TNetSocket, std::string&, int&) override { return Fail(10057); }
+  int Connect(TNetSocket, const std::string&, int) override {
+    if (g_fake.code) return Fail(g_fake.code);
+    std::unique_lock l(g_fake.m);
+    g_fake.cv.wait(l, [] { return g_fake.aborted; });
+    return Fail(g_fake.abortReleases ? 10038 : 10053);
+  }
+  int SetNoDelay(TNetSocket) override { return 0; }
+  int Select(TNetSocket, int) override { return 0; }
+  int Recv(TNetSocket, void*, int) override { return Fail(10057); }
+  int Send(TNetSocket, const void*, int) override { return Fail(10057); }
+  void Shutdown(TNetSocket, int) override {}
+  void CloseSocket(TNetSocket) override {
+    std::lock_guard l(g_fake.m);
+    ++g_fake.closes;
+  }
+  bool AbortConnect(TNetSocket) override {
+    std::lock_guard l(g_fake.m);
+    ++g_fake.aborts;
+    g_fake.aborted = true;
+    if (g_fake.abortReleases) ++g_fake.closes;
+    g_fake.cv.notify_all();
+    return g_fake.abortReleases;
+  }
+  int WSAGetLastError() override { return lastCode_; }
+  bool HostByName(const std::string&, std::string&) override { return false; }
+
+ private:
+  // Per thread, as the platform keeps it: the helper thread's connect sets its own.
+  int Fail(int code) {
+    lastCode_ = code;
+    return -1;
+  }
+  static thread_local int lastCode_;
+};
+thread_local int FakeConnectStack::lastCode_ = 0;
+
+class LimitedConnectOnAFakeStack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TNetStack::SetFactory([]() -> TNetStack* { return new FakeConnectStack; });
+  }
+  void TearDown() override { TNetStack::SetFactory(nullptr); }
+  static void Reset(int code, bool abortReleases) {
+    std::lock_guard l(g_fake.m);
+    g_fake.code = code;
+    g_fake.abortReleases = abortReleases;
+    g_fake.aborted = false;
+    g_fake.aborts = g_fake.closes = 0;
+  }
+};
+
+TEST_F(LimitedConnectOnAFakeStack, HelperKeepsEveryFailureButThoseOfAClosedSocket) {
+  static const struct {
+    int code;
+    const char* raised;  // class of the failure
+    const char* message;
+  } tests[] = {
+      // The waiting side closed the socket under the connect: ignored, so the open goes on and
+      // fails at reading the peer's address.
+      {10009, "ENetSocketError", "Socket Error # 10057\r\nSocket is not connected."},
+      {10038, "ENetSocketError", "Socket Error # 10057\r\nSocket is not connected."},
+      {10004, "ENetConnectException", "Socket Error # 10004\r\nInterrupted system call."},
+      {10060, "ENetConnectException", "Socket Error # 10060\r\nConnection timed out."},
+      {10061, "ENetConnectException", "Socket Error # 10061\r\nConnection refused."},
+      {10065, "ENetConnectException", "Socket Error # 10065\r\nNo route to host."},
+      {12345, "ENetConnectException", "Socket Error # 12345\r\n"},
+  };
+  for (const auto& t : tests) {
+    Reset(t.code, false);
+    LoggingConnection c;
+    c.Host = "10.1.2.3";
+    c.Port = 80;
+    try {
+      c.OpenConnection(2000);
+      ADD_FAILURE() << t.code << ": opened";
+    } catch (const ENetException& e) {
+      EXPECT_STREQ(e.ClassName(), t.raised) << t.code;
+      EXPECT_EQ(e.Message(), t.message) << t.code;
+    }
+    EXPECT_EQ(g_fake.aborts, 0) << t.code;
+    EXPECT_EQ(g_fake.closes, 1) << t.code << ": the failed open drops the socket once";
+  }
+}
+
+TEST_F(LimitedConnectOnAFakeStack, TimeOutAbortsTheConnectAndClosesTheSocketOnce) {
+  for (bool releases : {false, true}) {
+    Reset(0, releases);
+    LoggingConnection c;
+    c.Host = "10.1.2.3";
+    c.Port = 80;
+    EXPECT_THROW(c.OpenConnection(300), ENetConnectTimeout) << releases;
+    EXPECT_EQ(g_fake.aborts, 1) << releases;
+    EXPECT_EQ(g_fake.closes, 1) << releases << ": closed by the abort or by the drop, never both";
+    EXPECT_FALSE(c.IsOpen());
+  }
 }
 
 TEST(SocketStack, DottedQuadsAndErrorTexts) {

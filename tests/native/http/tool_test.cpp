@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "ScriptedServer.h"
+#include "UnansweredListener.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST(Tool, SocketErrorsAndBodyOptions) {
   size_t n = std::fread(buf, 1, sizeof buf, f);
   std::fclose(f);
   EXPECT_EQ(std::string(buf, n), "file");
+}
+
+TEST(Tool, ReadTimeoutLimitsTheConnect) {
+  // The failure object of the limited connect: its class and message, no socket error code.
+  auto failure = [](const std::string& url, const char* cls, const std::string& message) {
+    return "{\"method\":\"GET\",\"url\":\"" + url +
+           "\",\"ok\":false,\"status_line\":null,\"status\":null,\"content_length\":null,"
+           "\"response_headers\":null,\"keep_connection\":false,\"body_bytes\":0,"
+           "\"error\":{\"class\":\"" + cls + "\",\"message\":\"" + message +
+           "\",\"reply_code\":null,\"reply_body_hex\":null,\"socket_error_code\":null}}\n";
+  };
+  UnansweredListener quiet;
+  ToolRun r = Tool("--body none --read-timeout 500 --get " + quiet.Url("/"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, failure(quiet.Url("/"), "ENetConnectTimeout", "Connect timed out."));
+
+  const std::string refused = "http://127.0.0.1:" + std::to_string(RefusedPort()) + "/";
+  r = Tool("--body none --read-timeout 5000 --get " + refused);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, failure(refused, "ENetConnectException", "Socket Error # 10061\\r\\nConnection refused."));
 }
 
 TEST(Tool, UsageErrors) {

@@ -2,10 +2,12 @@
 // connect, send, receive, closes, resets, time limits, a refused port and an unknown host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "http/NetHTTP.h"
 #include "tests/native/http/ScriptedServer.h"
+#include "tests/native/http/UnansweredListener.h"
 
 namespace {
 
@@ -121,6 +123,53 @@ TEST(Winsock, RefusedPort) {
     EXPECT_EQ(e.SocketErrorCode(), 10061);
     EXPECT_EQ(e.Message(), "Socket Error # 10061\r\nConnection refused.");
   }
+}
+
+// The read limit also bounds the connect: a helper thread connects while the caller waits.
+TEST(Winsock, LimitedConnectToAListenerThatAnswersNothing) {
+  UnansweredListener quiet;
+  TNetHTTP h;
+  h.SetReadTimeout(500);
+  Strings status;
+  h.OnStatus = [&](TNetHTTP&, TNetStatus st, const std::string&) { status.push_back(StatusName(st)); };
+  const auto t0 = std::chrono::steady_clock::now();
+  try {
+    h.FetchText(quiet.Url("/tavlox/ver.txt"));
+    FAIL();
+  } catch (const ENetConnectTimeout& e) {
+    EXPECT_EQ(e.Message(), "Connect timed out.");
+  }
+  const auto took = std::chrono::steady_clock::now() - t0;
+  EXPECT_GE(took, std::chrono::milliseconds(450));
+  EXPECT_LT(took, std::chrono::milliseconds(10000)) << "not the system's own connect time-out";
+  EXPECT_EQ(std::count(status.begin(), status.end(), "hsConnecting"), 1);
+  EXPECT_EQ(std::count(status.begin(), status.end(), "hsConnected"), 0);
+  EXPECT_FALSE(h.IsOpen());
+  EXPECT_FALSE(h.LastStatusRead());
+
+  // The same component connects normally afterwards.
+  ScriptedServer s;
+  s.Start({{Expect(Request("GET", "/", HostOf(s))), Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"), Close()}});
+  EXPECT_EQ(h.FetchText(s.Url("/")), "ok");
+  EXPECT_EQ(s.Errors(), Strings{});
+}
+
+TEST(Winsock, LimitedConnectRefusedAndAnswered) {
+  TNetHTTP h;
+  h.SetReadTimeout(5000);
+  try {
+    h.FetchText("http://127.0.0.1:" + std::to_string(RefusedPort()) + "/");
+    FAIL();
+  } catch (const ENetConnectException& e) {
+    EXPECT_EQ(e.Message(), "Socket Error # 10061\r\nConnection refused.");
+  }
+  ScriptedServer s;
+  s.Start({{Expect(Request("GET", "/", HostOf(s))), Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"), Close()}});
+  h.SetReadTimeout(60000);
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(h.FetchText(s.Url("/")), "ok");
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(10000)) << "the limit is not waited out";
+  EXPECT_EQ(s.Errors(), Strings{});
 }
 
 TEST(Winsock, UnknownHost) {

@@ -10,6 +10,7 @@
 #include "app/ops/ShellTexts.h"
 #include "app/ops/StartupChecks.h"
 #include "http/NetHTTP.h"
+#include "tests/native/http/UnansweredListener.h"
 #include "tests/wine/ops/DialogAnswerer.h"
 #include "tests/wine/ops/LoopbackServer.h"
 #include "tests/wine/ops/ShellTestEnv.h"
@@ -139,6 +140,22 @@ TEST(CheckUpdate, SilentServerEndsByTheTimeLimit) {
   EXPECT_GE(elapsed, 1000u);
   EXPECT_LT(elapsed, 15000u);
   EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_TRUE(answerer.Boxes().empty());
+  DeleteRegKey(HKEY_LOCAL_MACHINE, kVersionKey);
+}
+
+TEST(CheckUpdate, UnansweredConnectEndsByTheTimeLimit) {
+  // An update server whose host drops connection attempts: the read limit bounds the connect too.
+  UnansweredListener quiet;
+  SetRegString(HKEY_LOCAL_MACHINE, kVersionKey, kVersionValue, "12");
+  DialogAnswerer answerer(IDYES);
+  TNetHTTP http;
+  http.SetReadTimeout(1500);  // the shell's limit is 30000 ms; a shorter one keeps the test short
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(CheckUpdate(nullptr, http, [] {}, quiet.Url(kVerPath)));
+  const DWORD elapsed = GetTickCount() - start;
+  EXPECT_GE(elapsed, 1000u);
+  EXPECT_LT(elapsed, 15000u);
   EXPECT_TRUE(answerer.Boxes().empty());
   DeleteRegKey(HKEY_LOCAL_MACHINE, kVersionKey);
 }
