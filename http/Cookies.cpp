@@ -120,6 +120,19 @@ bool TNetNetscapeCookie::CheckDomain(const std::string& host) {
   return SameText(ItemDomain, fromDot);
 }
 
+bool CookieDomainMatches(const std::string& host, const std::string& domain) {
+  const std::string h = UpperAscii(host);
+  const std::string d = UpperAscii(domain);
+  const bool dotted = !d.empty() && d[0] == '.';
+  auto endsWith = [&h](const std::string& tail) {
+    return h.size() >= tail.size() && h.compare(h.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (h == (dotted ? d.substr(1) : d)) return true;
+  // An empty domain names no host but the empty one.
+  if (d.empty()) return false;
+  return (dotted && endsWith(d)) || endsWith("." + d);
+}
+
 TNetCookieManager::TNetCookieManager() = default;
 
 TNetCookieManager::~TNetCookieManager() {
@@ -190,10 +203,9 @@ size_t TNetCookieManager::Count() const {
 std::string TNetCookieManager::CookieHeaderFor(const TNetURI& uri, Channel channel) {
   DropExpired();
   std::shared_lock lock(cookies_.Lock);
-  const std::string host = UpperAscii(uri.HostName);
   std::vector<const TNetNetscapeCookie*> taken;  // ascending by path, equal paths newest first
   for (const auto& d : cookies_.Domains) {
-    if (host.find(UpperAscii(d.Domain)) == std::string::npos) continue;
+    if (!CookieDomainMatches(uri.HostName, d.Domain)) continue;
     for (auto it = d.Cookies.rbegin(); it != d.Cookies.rend(); ++it) {
       const TNetNetscapeCookie& c = **it;
       if (c.ItemPath.empty() || uri.Directory.compare(0, c.ItemPath.size(), c.ItemPath) != 0) continue;

@@ -63,6 +63,9 @@ COOKIES = {
     "host-only": "example.com\nid=1\nid=2; Max-Age=0\nhttp://example.com/",
     "attacker": "example.com\nsid=s; domain=.example.com\nhttp://example.com.attacker.net/",
     "secure": "h\ns=1; secure; path=/a\nt=2; path=/a/b\nhttps://h/a/b/c",
+    "label-boundary": "example.com\nid=1; path=/\nhttp://myexample.com/",
+    "suffix-host": "www.example.com\nsid=s; domain=.example.com; path=/\nhttp://www.example.com.attacker.net/",
+    "sibling": "a.example.com\nd=1; path=/; domain=.Example.com\nt=2; path=/\nhttp://B.example.COM/dir/",
 }
 
 

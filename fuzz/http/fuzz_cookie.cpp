@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "http/Cookies.h"
 #include "http/NetException.h"
@@ -28,7 +29,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EConvertError&) {
     }
   }
-  m.CookieHeaderFor(TNetURI(parts.back()),
-                    (size & 1) ? TNetCookieManager::Channel::Secure : TNetCookieManager::Channel::Plain);
+  const TNetURI uri(parts.back());
+  const std::string header =
+      m.CookieHeaderFor(uri, (size & 1) ? TNetCookieManager::Channel::Secure : TNetCookieManager::Channel::Plain);
+  if (!header.empty()) {
+    // Cookies go only to a host that ends with a stored domain (its leading dot aside) right
+    // after a dot, or is that domain.
+    auto upper = [](std::string t) {
+      for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+      return t;
+    };
+    const std::string host = upper(uri.HostName);
+    bool owned = false;
+    for (const TNetCookieList& d : m.CookieCollection().Domains) {
+      if (d.Cookies.empty()) continue;
+      std::string tail = upper(d.Domain);
+      if (!tail.empty() && tail[0] == '.') tail.erase(0, 1);
+      if (host.size() < tail.size() || host.compare(host.size() - tail.size(), tail.size(), tail) != 0) continue;
+      if (host.size() == tail.size() || host[host.size() - tail.size() - 1] == '.') owned = true;
+    }
+    if (!owned) __builtin_trap();
+  }
   return 0;
 }

@@ -111,6 +111,77 @@ TEST(CookieManager, DotDomainReachesSiblingHosts) {
   EXPECT_EQ(HeaderFor(m, "http://example.org/"), "");
 }
 
+// A cookie goes back only to hosts of its own domain: the domain is matched at a label boundary,
+// never as text inside another host name.
+TEST(CookieManager, SentOnlyToTheHostsOfItsDomain) {
+  static const struct {
+    const char* sender;  // the host that set the cookie
+    const char* domain;  // its domain attribute ("" for none)
+    const char* host;    // the host of a later request
+    bool sent;
+  } tests[] = {
+      // A domain with a leading dot: the domain itself, the sender, its siblings, every host below.
+      {"www.example.com", ".example.com", "example.com", true},
+      {"www.example.com", ".example.com", "www.example.com", true},
+      {"www.example.com", ".example.com", "img.example.com", true},
+      {"www.example.com", ".example.com", "a.b.example.com", true},
+      {"www.example.com", ".example.com", "WWW.Example.COM", true},
+      // ... and no host that merely contains its text.
+      {"www.example.com", ".example.com", "example.com.attacker.net", false},
+      {"www.example.com", ".example.com", "www.example.com.attacker.net", false},
+      {"www.example.com", ".example.com", "myexample.com", false},
+      {"www.example.com", ".example.com", "www.myexample.com", false},
+      {"www.example.com", ".example.com", "example.co", false},
+      {"www.example.com", ".example.com", "xample.com", false},
+      // Set without a domain: the sender, and hosts below it at a label boundary.
+      {"example.com", "", "example.com", true},
+      {"example.com", "", "EXAMPLE.com", true},
+      {"example.com", "", "www.example.com", true},
+      {"example.com", "", "myexample.com", false},
+      {"example.com", "", "example.com.attacker.net", false},
+      {"example.com", "", "ample.com", false},
+      {"example.com", "", "com", false},
+      // A domain without a leading dot, from exactly that host.
+      {"h.example", "h.example", "h.example", true},
+      {"h.example", "h.example", "xh.example", false},
+      {"h.example", "h.example", "h.example.org", false},
+      // Hosts without a dot, and addresses.
+      {"localhost", "", "localhost", true},
+      {"localhost", "", "notlocalhost", false},
+      {"localhost", "", "localhost.attacker.net", false},
+      {"127.0.0.1", "", "127.0.0.1", true},
+      {"127.0.0.1", "", "27.0.0.1", false},
+      {"127.0.0.1", "", "127.0.0.10", false},
+      {"127.0.0.1", "", "127.0.0.1.attacker.net", false},
+  };
+  for (const auto& t : tests) {
+    TNetCookieManager m;
+    m.AcceptCookie(std::string("k=v; path=/") + (*t.domain ? std::string("; domain=") + t.domain : ""), t.sender);
+    ASSERT_EQ(m.Count(), 1u) << t.domain << " from " << t.sender;
+    EXPECT_EQ(HeaderFor(m, std::string("http://") + t.host + "/x/y.txt"), t.sent ? "k=v" : "")
+        << t.domain << " from " << t.sender << " to " << t.host;
+  }
+}
+
+TEST(CookieManager, DomainMatchingAtLabelBoundaries) {
+  static const struct {
+    const char *host, *domain;
+    bool matches;
+  } tests[] = {
+      {"example.com", "example.com", true},     {"example.com", ".example.com", true},
+      {"a.example.com", ".example.com", true},  {"a.example.com", "example.com", true},
+      {"aexample.com", ".example.com", false},  {"aexample.com", "example.com", false},
+      {"example.com.", ".example.com", false},  {"example.comx", "example.com", false},
+      {"", "", true},                            {"a", "", false},
+      {"a.", "", false},                         {".", ".", true},
+      {"", ".", true},                           {"x", ".x", true},
+      {"EXAMPLE.COM", "example.com", true},      {"x.example.com", ".EXAMPLE.com", true},
+      {"com", ".example.com", false},            {"example.com", "..example.com", false},
+  };
+  for (const auto& t : tests)
+    EXPECT_EQ(CookieDomainMatches(t.host, t.domain), t.matches) << "host [" << t.host << "] domain [" << t.domain << "]";
+}
+
 TEST(CookieManager, NewCookieEventMayRefuse) {
   TNetCookieManager m;
   m.OnNewCookie = [](TNetCookieManager&, TNetNetscapeCookie& c, bool& accept) { accept = c.ItemName != "no"; };
