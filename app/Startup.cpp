@@ -25,14 +25,19 @@ void CreateWindows() {
   ui::Application->CreateForm(F_Setting);
 }
 
-int RunProgram() {
+int RunProgram() { return RunProgram(CreateWindows); }
+
+int RunProgram(void (*createWindows)()) {
+  // The code address that the start-up error box names.
+  const void* const startCode = reinterpret_cast<const void*>(static_cast<int (*)()>(&RunProgram));
+
   // 1. Module initialisation: the automation server reads the command-line switches, then the
   //    class factory loads the type library from the program's own file.
   try {
     atm::InitComServer();
     atm::InitAtm();
   } catch (const std::exception& e) {
-    ui::ShowStartupError(e, reinterpret_cast<const void*>(&RunProgram));
+    ui::ShowStartupError(e, startCode);
     atm::FinalizeAtm();
     return 1;
   }
@@ -53,7 +58,7 @@ int RunProgram() {
       return 0;
     }
   } catch (const std::exception& e) {
-    ui::ShowStartupError(e, reinterpret_cast<const void*>(&RunProgram));
+    ui::ShowStartupError(e, startCode);
     finalizeModules();
     return 1;
   }
@@ -64,16 +69,25 @@ int RunProgram() {
     application->SetTitle(texts::kApplicationTitle);
 
     // 4. The five windows, in order.
-    CreateWindows();
+    createWindows();
   } catch (const std::exception& e) {
-    ui::ShowStartupError(e, reinterpret_cast<const void*>(&RunProgram));
+    ui::ShowStartupError(e, startCode);
     application.reset();
     finalizeModules();
     return 1;
   }
 
-  // 5. Show the main window and run the message loop until the quit message.
-  application->ShowMainForm();
+  // 5. Show the main window and run the message loop until the quit message. Showing it comes
+  //    before the loop, so an error there ends the start-up like the ones above; the windows go
+  //    first, so that none stays on the screen behind the box.
+  try {
+    application->ShowMainForm();
+  } catch (const std::exception& e) {
+    application.reset();
+    ui::ShowStartupError(e, startCode);
+    finalizeModules();
+    return 1;
+  }
   application->Run();
 
   // Shutdown: windows in reverse order of creation, then the modules in reverse order.

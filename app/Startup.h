@@ -8,5 +8,7 @@ void CreateWindows();
 
 // Runs the program; the result is the process's exit code.
 int RunProgram();
+// The same with other windows than the five (tests use it to meet start-up failures).
+int RunProgram(void (*createWindows)());
 
 }  // namespace tavlox::app
