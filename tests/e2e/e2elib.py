@@ -90,6 +90,7 @@ class Session:
         self.x_error_restarts = 0
         self.program_start_args = None
         self.shots = 0
+        self.work_undo = []
 
     # --- lifetime ------------------------------------------------------------------------------
 
@@ -121,6 +122,8 @@ class Session:
                 self.wine_run(undo, check=False)
             except subprocess.SubprocessError as e:
                 log("could not restore the registry (%s): %s" % (" ".join(undo), e))
+        for undo in reversed(self.work_undo):
+            undo()
         shutil.rmtree(self.work, ignore_errors=True)
         return False
 
@@ -212,6 +215,11 @@ class Session:
 
     def set_registry_string(self, key, name, value):
         """Sets a string value for this test; afterwards the key is as it was before."""
+        self.set_registry_value(key, name, "REG_SZ", value)
+
+    def set_registry_value(self, key, name, kind, data):
+        """Sets a value of the registry type `kind` ("REG_DWORD", ...; `data` as reg.exe takes
+        it) for this test; afterwards the key is as it was before."""
         if self.wine_run(["reg", "query", key], check=False).returncode == 0:
             backup = "Z:" + os.path.join(self.out, "registry-backup-%d.reg" % len(self.registry_undo)).replace("/", "\\")
             self.wine_run(["reg", "export", key, backup, "/y"])
@@ -219,13 +227,13 @@ class Session:
             self.registry_undo.append(["reg", "delete", key, "/f"])
         else:
             self.registry_undo.append(["reg", "delete", key, "/f"])
-        self.wine_run(["reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"])
+        self.wine_run(["reg", "add", key, "/v", name, "/t", kind, "/d", data, "/f"])
 
-    def start_program(self, *program_args, maximized=False, minimized=False):
-        """Starts the copy of the program; `maximized` and `minimized` start it as a shortcut set
-        to "maximised" or "minimised" would (show command SW_SHOWMAXIMIZED through start /max
-        /wait, SW_SHOWMINNOACTIVE through the probe's launch); both pass the program's exit
-        code on."""
+    def start_program(self, *program_args, maximized=False, minimized=False, program=None):
+        """Starts the copy of the program (of `program` when given: a changed copy of it);
+        `maximized` and `minimized` start it as a shortcut set to "maximised" or "minimised"
+        would (show command SW_SHOWMAXIMIZED through start /max /wait, SW_SHOWMINNOACTIVE through
+        the probe's launch); both pass the program's exit code on."""
         # A program started while Wine's virtual desktop is still coming up can die of an X error.
         self.wine_run([self.args.probe, "desktop", "-", "10000"], check=False, timeout=30)
         # These tests run alone, so any tavlox.exe still running is left over from a test that
@@ -234,9 +242,9 @@ class Session:
         if self.program_start_args is None:
             for key in TYPELIB_KEYS:
                 self.preserve_registry_key(key)
-        self.program_start_args = (program_args, {"maximized": maximized, "minimized": minimized})
+        self.program_start_args = (program_args, {"maximized": maximized, "minimized": minimized, "program": program})
         exe = os.path.join(self.work, "tavlox.exe")
-        shutil.copy(self.args.program, exe)
+        shutil.copy(program or self.args.program, exe)
         self.program_out = open(os.path.join(self.out, "program.output"), "a")
         self.started = time.time()
         launcher = []
@@ -246,6 +254,25 @@ class Session:
             launcher = [self.args.probe, "launch", str(SW_SHOWMINNOACTIVE)]
         self.program = subprocess.Popen([self.wine] + launcher + ["tavlox.exe"] + list(program_args), cwd=self.work,
                                         stdout=self.program_out, stderr=subprocess.STDOUT)
+
+    def make_work_unwritable(self):
+        """Makes the program's folder one where nothing can be created or changed, until the end
+        of the test. Permissions alone do not stop root, so then the folder is made immutable as
+        well; a folder that stays writable fails the test rather than letting it pass unproved."""
+        mode = os.stat(self.work).st_mode
+        os.chmod(self.work, 0o555)
+        self.work_undo.append(lambda: os.chmod(self.work, mode))
+        if os.geteuid() == 0 and shutil.which("chattr"):
+            if subprocess.call(["chattr", "+i", self.work], stderr=subprocess.DEVNULL) == 0:
+                self.work_undo.append(lambda: subprocess.call(["chattr", "-i", self.work]))
+        probe = os.path.join(self.work, "write-probe")
+        try:
+            with open(probe, "w"):
+                pass
+        except OSError:
+            return
+        os.remove(probe)
+        raise TestFailure("the folder %s stays writable here (no chattr, or no right to use it)" % self.work)
 
     def copy_beside_program(self, source, name):
         shutil.copy(source, os.path.join(self.work, name))
