@@ -109,8 +109,17 @@ TEST(HttpClient, BodiesByEveryDelimitation) {
       {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", "hello"},
       {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\nA\r\n0123456789\r\n0\r\n\r\n",
        "abc0123456789"},
+      // Sizes whose hexadecimal and decimal readings differ, in both letter cases.
+      {"hexadecimal sizes", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + std::string(16, 'p') +
+           "\r\n1a\r\n" + std::string(26, 'q') + "\r\nF\r\n" + std::string(15, 'r') + "\r\n0\r\n\r\n",
+       std::string(16, 'p') + std::string(26, 'q') + std::string(15, 'r')},
+      // The size is the text before the first blank; what follows it does not count.
+      {"blank after the size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5 ;x=1\r\nhello\r\n0\r\n\r\n",
+       "hello"},
       // The body ends where the size line stops reading, which is not where it ends: cut short.
       {"chunk extension ends the body", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n0\r\n\r\n", "",
+       false},
+      {"empty size line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n\r\nrest\r\n0\r\n\r\n", "abc",
        false},
       {"chunk size not hexadecimal", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\nzz\r\nhello\r\n0\r\n\r\n",
        "abc", false},

@@ -65,6 +65,9 @@ TEST(Cookie, DomainCheck) {
       {"127.0.0.1", "127.0.0.1", true},
       {".0.0.1", "127.0.0.1", false},
       {"localhost", "localhost", true},
+      // A host that begins with a dot (no real one does) is compared without case.
+      {".example.com", ".EXAMPLE.com", true},
+      {".example.com", ".example.org", false},
   };
   for (const auto& c : cases) {
     TNetCookieRFC2109 k;
@@ -96,6 +99,8 @@ TEST(CookieManager, LongerPathsFirstAndReplacementInPlace) {
   m.AcceptCookie("root2=r2; path=/", "upd.example");
   EXPECT_EQ(HeaderFor(m, "http://upd.example/tavlox/ver.txt"), "sub=s; root2=r2; root=r");
   EXPECT_EQ(HeaderFor(m, "http://upd.example/other/"), "root2=r2; root=r");
+  // A path goes only at the start of the directory, not anywhere in it.
+  EXPECT_EQ(HeaderFor(m, "http://upd.example/x/tavlox/ver.txt"), "root2=r2; root=r");
   // Same domain and name, another path: the newer cookie replaces the stored one.
   m.AcceptCookie("ROOT=new; path=/tavlox/", "upd.example");
   EXPECT_EQ(m.Count(), 3u);

@@ -34,6 +34,8 @@ TEST(NetURI, SplitsUrls) {
       {"http://h:8080/a/b.php?x=1#frag", "http", "", "", "h", "8080", "/a/", "b.php", "?x=1", "frag"},
       {"http://h/a/b#frag", "http", "", "", "h", "", "/a/", "b", "", "frag"},
       {"http://user:pw@h/x", "http", "user", "pw", "h", "", "/", "x", "", ""},
+      // The first ":" splits the credentials and the host part.
+      {"http://user:p:w@h:81:2/x", "http", "user", "p:w", "h", "81:2", "/", "x", "", ""},
       {"http://user@h/x", "http", "user", "", "h", "", "/", "x", "", ""},
       {"http://:pw@h/x", "http", "", "", "h", "", "/", "x", "", ""},
       {"http://h\\dir\\file.txt", "http", "", "", "h", "", "/dir/", "file.txt", "", ""},
@@ -88,7 +90,8 @@ TEST(NetURI, ResolvesPaths) {
   } cases[] = {
       {"/a/b/", "/x/y", "/x/y"}, {"/a/b/", "c", "/a/b/c"},      {"/a/b", "c/", "/a/b/c/"},
       {"/a/b/", "../c", "/a/c"}, {"/a/b/", "./c", "/a/b/./c"}, {"/a//b/", "c", "/a/b/c"},
-      {"/a/b/", "", "/a/b/"},    {"", "c", "c"},
+      {"/a/b/", "", "/a/b/"},    {"", "c", "c"},             {"/a/", "..", "/"},
+      {"/a/b", "..", "/a"},
   };
   for (const auto& c : cases) EXPECT_EQ(TNetURI::ResolvePath(c.base, c.path), c.result) << c.base << " + " << c.path;
 }
@@ -146,6 +149,20 @@ TEST(HeaderList, FoldsLongLinesOutsideQuotes) {
   commas.SetHeader("X", "aaaa,bbbb,cccc,dddd,eeee,ffff");
   ASSERT_GE(commas.Lines.size(), 2u);
   EXPECT_EQ(commas.Lines[0].back(), ',');
+
+  // The width counts: a line of exactly the width stays whole, a blank at the width is a place to
+  // break, one beyond it is not.
+  const struct {
+    const char* text;
+    size_t width;
+    std::vector<std::string> pieces;
+  } widths[] = {
+      {"X: 12345 789", 12, {"X: 12345 789"}},
+      {"X: 12345 7890", 12, {"X: 12345", " 7890"}},
+      {"X: 1234567 90", 10, {"X: 1234567", " 90"}},
+      {"X: 12345678 0", 10, {"X: 12345678 0"}},
+  };
+  for (const auto& w : widths) EXPECT_EQ(FoldHeaderLine(w.text, w.width, 3), w.pieces) << w.text << " at " << w.width;
 }
 
 class LocalZone : public testing::Test {
@@ -185,13 +202,19 @@ TEST_F(LocalZone, ReadsTheCommonFormsAsLocalTime) {
   ExpectDate("Thu, 01 Jan 2026 08:00:00 -0130", 2026, 1, 1, 17, 30, 0);
   ExpectDate("01 Jan 79 00:00:00 GMT", 2079, 1, 1, 8, 0, 0);
   ExpectDate("01 Jan 80 00:00:00 GMT", 1980, 1, 1, 8, 0, 0);
+  ExpectDate("01 Jan 99 00:00:00 GMT", 1999, 1, 1, 8, 0, 0);
+  ExpectDate("01 Jan 100 00:00:00 GMT", 100, 1, 1, 8, 0, 0);  // three digits are the year as it stands
+  ExpectDate("Sun, 6-Nov-94 08:49:37 GMT", 1994, 11, 6, 16, 49, 37);  // a dash right after one digit
+  ExpectDate("Sun, 06 November 1994 08:49:37 GMT", 1994, 11, 6, 16, 49, 37);
+  ExpectDate("Tue, 29 Feb 2000 00:00:00 GMT", 2000, 2, 29, 8, 0, 0);  // a leap year of a century
   ExpectDate("Fri, 01 Jan 2027", 2027, 1, 1, 8, 0, 0);
   ExpectDate("Fri, xx Jan 2027 00:00:00 GMT", 2027, 1, 1, 8, 0, 0);  // a day that is no number is the 1st
 }
 
 TEST_F(LocalZone, UnreadableDatesAreZero) {
   for (const char* text : {"", "   ", "garbage", "06 Foo 1994 08:49:37 GMT", "31 Feb 2026 00:00:00 GMT",
-                           "Sun, 06 Nov", "Sun, 06 Nov xx yy", "-", "Mon,"})
+                           "Sun, 06 Nov", "Sun, 06 Nov xx yy", "-", "Mon,", "Wed, 29 Feb 1900 00:00:00 GMT",
+                           "Sat, 29 Feb 2100 00:00:00 GMT"})
     EXPECT_EQ(InternetStrToDateTime(text), 0) << text;
 }
 
@@ -204,6 +227,10 @@ TEST_F(LocalZone, WritesWithTheLocalOffsetAndReadsBack) {
   tzset();
   EXPECT_EQ(DateTimeToInternetStr(t), "Thu, 3 Dec 2026 07:05:09 -0330");
   EXPECT_NEAR(InternetStrToDateTime(DateTimeToInternetStr(t)), t, 0.5 / 86400);
+  // Local time equal to UTC counts as ahead or equal: "+".
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  EXPECT_EQ(DateTimeToInternetStr(t), "Thu, 3 Dec 2026 07:05:09 +0000");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(SkinIni, IntegerSyntax) {
       {"$10", 16},       {"$FFFFFFFF", -1},   {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
       {"2147483648", {}}, {"$100000000", {}}, {"", {}},            {"-", {}},              {"0x", {}},
       {"12a", {}},       {"1 2", {}},         {"$G", {}},          {" 42 ", 42},
+      {"x10", {}},       {"X1F", {}},         {"-x1", {}},  // a bare x is no prefix here
   };
   for (const Case& c : cases) EXPECT_EQ(ParseSkinInteger(c.text), c.value) << c.text;
 }
