@@ -128,9 +128,10 @@ bool CookieDomainMatches(const std::string& host, const std::string& domain) {
     return h.size() >= tail.size() && h.compare(h.size() - tail.size(), tail.size(), tail) == 0;
   };
   if (h == (dotted ? d.substr(1) : d)) return true;
-  // An empty domain names no host but the empty one.
-  if (d.empty()) return false;
-  return (dotted && endsWith(d)) || endsWith("." + d);
+  // Only a domain with a leading dot reaches further: to every host below it. A domain without
+  // one (a cookie set without a domain keeps its sender's host) goes to exactly that host; a
+  // host below it may be somebody else's (a user's page under a hosting provider's name).
+  return dotted && endsWith(d);
 }
 
 TNetCookieManager::TNetCookieManager() = default;

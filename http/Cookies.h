@@ -66,8 +66,8 @@ class TNetCookies {
 // Whether a cookie stored for `domain` goes to `host`: only at a label boundary, so a domain is
 // never matched inside another name ("example.com" is not in "myexample.com" nor in
 // "example.com.attacker.net"). The host equals the domain without its leading dot, or ends with
-// the domain where that begins with a dot, or ends with "." followed by the domain. Letter case
-// does not count.
+// the domain where that begins with a dot: a domain without a leading dot, as a cookie set without
+// a domain has, goes to exactly that host. Letter case does not count.
 bool CookieDomainMatches(const std::string& host, const std::string& domain);
 
 class TNetCookieManager {

@@ -138,10 +138,10 @@ TEST(CookieManager, SentOnlyToTheHostsOfItsDomain) {
       {"www.example.com", ".example.com", "www.myexample.com", false},
       {"www.example.com", ".example.com", "example.co", false},
       {"www.example.com", ".example.com", "xample.com", false},
-      // Set without a domain: the sender, and hosts below it at a label boundary.
+      // Set without a domain: exactly the sender, not even the hosts below it.
       {"example.com", "", "example.com", true},
       {"example.com", "", "EXAMPLE.com", true},
-      {"example.com", "", "www.example.com", true},
+      {"example.com", "", "www.example.com", false},
       {"example.com", "", "myexample.com", false},
       {"example.com", "", "example.com.attacker.net", false},
       {"example.com", "", "ample.com", false},
@@ -150,6 +150,7 @@ TEST(CookieManager, SentOnlyToTheHostsOfItsDomain) {
       {"h.example", "h.example", "h.example", true},
       {"h.example", "h.example", "xh.example", false},
       {"h.example", "h.example", "h.example.org", false},
+      {"h.example", "h.example", "a.h.example", false},
       // Hosts without a dot, and addresses.
       {"localhost", "", "localhost", true},
       {"localhost", "", "notlocalhost", false},
@@ -174,7 +175,7 @@ TEST(CookieManager, DomainMatchingAtLabelBoundaries) {
     bool matches;
   } tests[] = {
       {"example.com", "example.com", true},     {"example.com", ".example.com", true},
-      {"a.example.com", ".example.com", true},  {"a.example.com", "example.com", true},
+      {"a.example.com", ".example.com", true},  {"a.example.com", "example.com", false},
       {"aexample.com", ".example.com", false},  {"aexample.com", "example.com", false},
       {"example.com.", ".example.com", false},  {"example.comx", "example.com", false},
       {"", "", true},                            {"a", "", false},
