@@ -7,61 +7,53 @@ namespace tavlox::skin {
 
 namespace {
 
+// Reads the keys that are there; a missing key leaves the field at the default it was reset to.
 class ReadVisitor final : public FieldVisitor {
  public:
   ReadVisitor(const SkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
-  void Integer(const char* k, int32_t& v, int32_t def) override { v = ReadInteger(ini_, section_, k, def); }
-  void PictureIndex(const char* k, int32_t& v) override { v = ReadInteger(ini_, section_, k, -1); }
-  void Color(const char* k, SkinColor& v) override { v = ReadInteger(ini_, section_, k, 0); }
-  void Boolean(const char* k, bool& v) override { v = ReadBoolean(ini_, section_, k); }
-  void Point(const char* k, SkinPoint& v) override { v = ReadPoint(ini_, section_, k); }
-  void Rect(const char* k, SkinRect& v) override { v = ReadRect(ini_, section_, k); }
-  void String(const char* k, std::string& v, const char* def) override { v = ReadString(ini_, section_, k, def); }
-  void FontStyles(const char* k, uint8_t& v) override { v = ReadFontStyle(ini_, section_, k); }
-  void Word(const char* k, SkinAlignment& v) override { v = ReadAlignment(ini_, section_, k); }
-  void Word(const char* k, StretchType& v) override { v = ReadStretchType(ini_, section_, k); }
-  void Word(const char* k, MorphKind& v) override { v = ReadMorphKind(ini_, section_, k); }
-  void Word(const char* k, InactiveEffect& v) override { v = ReadInactiveEffect(ini_, section_, k); }
-  void Word(const char* k, SkinCommand& v) override { v = ReadCommand(ini_, section_, k); }
-  void Word(const char* k, FramesPlacement& v) override { v = ReadFramesPlacement(ini_, section_, k); }
-  void Word(const char* k, RegulatorKind& v) override { v = ReadRegulatorKind(ini_, section_, k); }
-  void Word(const char* k, GaugeKind& v) override { v = ReadGaugeKind(ini_, section_, k); }
+  void Integer(const char* k, int32_t& v) override { ReadNumber(k, v); }
+  void PictureIndex(const char* k, int32_t& v) override { ReadNumber(k, v); }
+  void Color(const char* k, SkinColor& v) override { ReadNumber(k, v); }
+  void Boolean(const char* k, bool& v) override { Read(k, v, ReadBoolean); }
+  void Point(const char* k, SkinPoint& v) override { Read(k, v, ReadPoint); }
+  void Rect(const char* k, SkinRect& v) override { Read(k, v, ReadRect); }
+  void String(const char* k, std::string& v) override {
+    if (auto text = ini_.Value(section_, k)) v = *text;
+  }
+  void FontStyles(const char* k, uint8_t& v) override { Read(k, v, ReadFontStyle); }
+  void Word(const char* k, SkinAlignment& v) override { Read(k, v, ReadAlignment); }
+  void Word(const char* k, StretchType& v) override { Read(k, v, ReadStretchType); }
+  void Word(const char* k, MorphKind& v) override { Read(k, v, ReadMorphKind); }
+  void Word(const char* k, InactiveEffect& v) override { Read(k, v, ReadInactiveEffect); }
+  void Word(const char* k, SkinCommand& v) override { Read(k, v, ReadCommand); }
+  void Word(const char* k, FramesPlacement& v) override { Read(k, v, ReadFramesPlacement); }
+  void Word(const char* k, RegulatorKind& v) override { Read(k, v, ReadRegulatorKind); }
+  void Word(const char* k, GaugeKind& v) override { Read(k, v, ReadGaugeKind); }
 
  private:
+  // A number that does not read keeps the default too.
+  template <typename T>
+  void ReadNumber(const char* k, T& v) {
+    v = static_cast<T>(ReadInteger(ini_, section_, k, static_cast<int32_t>(v)));
+  }
+  template <typename T, typename Reader>
+  void Read(const char* k, T& v, Reader read) {
+    if (ini_.Value(section_, k)) v = read(ini_, section_, k);
+  }
   const SkinIni& ini_;
   std::string_view section_;
-};
-
-class DefaultsVisitor final : public FieldVisitor {
- public:
-  void Integer(const char*, int32_t& v, int32_t def) override { v = def; }
-  void PictureIndex(const char*, int32_t& v) override { v = -1; }
-  void Color(const char*, SkinColor& v) override { v = 0; }
-  void Boolean(const char*, bool& v) override { v = false; }
-  void Point(const char*, SkinPoint& v) override { v = {}; }
-  void Rect(const char*, SkinRect& v) override { v = {}; }
-  void String(const char*, std::string& v, const char* def) override { v = def; }
-  void FontStyles(const char*, uint8_t& v) override { v = fsPlain; }
-  void Word(const char*, SkinAlignment& v) override { v = SkinAlignment::Center; }
-  void Word(const char*, StretchType& v) override { v = StretchType::Full; }
-  void Word(const char*, MorphKind& v) override { v = MorphKind::Default; }
-  void Word(const char*, InactiveEffect& v) override { v = InactiveEffect::Brightness; }
-  void Word(const char*, SkinCommand& v) override { v = SkinCommand::Default; }
-  void Word(const char*, FramesPlacement& v) override { v = FramesPlacement::Horizontal; }
-  void Word(const char*, RegulatorKind& v) override { v = RegulatorKind::Round; }
-  void Word(const char*, GaugeKind& v) override { v = GaugeKind::Horizontal; }
 };
 
 class WriteVisitor final : public FieldVisitor {
  public:
   WriteVisitor(SkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
-  void Integer(const char* k, int32_t& v, int32_t) override { Put(k, std::to_string(v)); }
+  void Integer(const char* k, int32_t& v) override { Put(k, std::to_string(v)); }
   void PictureIndex(const char* k, int32_t& v) override { Put(k, std::to_string(v)); }
   void Color(const char* k, SkinColor& v) override { Put(k, std::to_string(v)); }
   void Boolean(const char* k, bool& v) override { Put(k, v ? "1" : "0"); }
   void Point(const char* k, SkinPoint& v) override { Put(k, PointText(v)); }
   void Rect(const char* k, SkinRect& v) override { Put(k, RectText(v)); }
-  void String(const char* k, std::string& v, const char*) override { Put(k, v); }
+  void String(const char* k, std::string& v) override { Put(k, v); }
   void FontStyles(const char* k, uint8_t& v) override { Put(k, FontStyleText(v)); }
   void Word(const char* k, SkinAlignment& v) override { Put(k, AlignmentWord(v)); }
   void Word(const char* k, StretchType& v) override { Put(k, StretchTypeWord(v)); }
@@ -147,6 +139,7 @@ const TypeEntry<TskDataSkinControl> kControlTypes[] = {
 }  // namespace
 
 void SkinRecord::LoadFromIni(const SkinIni& ini, std::string_view section) {
+  ResetToDefaults();
   ReadVisitor v(ini, section);
   VisitFields(v);
   AfterRead();
@@ -154,11 +147,6 @@ void SkinRecord::LoadFromIni(const SkinIni& ini, std::string_view section) {
 
 void SkinRecord::SaveToIni(SkinIni& ini, std::string_view section) {
   WriteVisitor v(ini, section);
-  VisitFields(v);
-}
-
-void SkinRecord::ResetToDefaults() {
-  DefaultsVisitor v;
   VisitFields(v);
 }
 

@@ -41,7 +41,7 @@ std::string Lower(const char* k) {
 class JsonFields final : public FieldVisitor {
  public:
   explicit JsonFields(Json& j) : j_(j) {}
-  void Integer(const char* k, int32_t& v, int32_t) override {
+  void Integer(const char* k, int32_t& v) override {
     Key(k);
     j_.Num(v);
   }
@@ -65,7 +65,7 @@ class JsonFields final : public FieldVisitor {
     Key(k);
     RectJson(j_, v);
   }
-  void String(const char* k, std::string& v, const char*) override {
+  void String(const char* k, std::string& v) override {
     Key(k);
     j_.Str(v);
   }

@@ -27,13 +27,13 @@ struct Dump : FieldVisitor {
     order.push_back(k);
     v[k] = std::move(s);
   }
-  void Integer(const char* k, int32_t& x, int32_t) override { Put(k, std::to_string(x)); }
+  void Integer(const char* k, int32_t& x) override { Put(k, std::to_string(x)); }
   void PictureIndex(const char* k, int32_t& x) override { Put(k, "p" + std::to_string(x)); }
   void Color(const char* k, SkinColor& x) override { Put(k, "c" + std::to_string(x)); }
   void Boolean(const char* k, bool& x) override { Put(k, x ? "T" : "F"); }
   void Point(const char* k, SkinPoint& x) override { Put(k, PointText(x)); }
   void Rect(const char* k, SkinRect& x) override { Put(k, RectText(x)); }
-  void String(const char* k, std::string& x, const char*) override { Put(k, "'" + x); }
+  void String(const char* k, std::string& x) override { Put(k, "'" + x); }
   void FontStyles(const char* k, uint8_t& x) override { Put(k, FontStyleText(x)); }
   void Word(const char* k, SkinAlignment& x) override { Put(k, AlignmentWord(x)); }
   void Word(const char* k, StretchType& x) override { Put(k, StretchTypeWord(x)); }
@@ -113,6 +113,27 @@ TEST(SkinRecords, WrittenRecordsReadBackTheSame) {
     r->ResetToDefaults();
     r->LoadFromIni(written, "x");
     EXPECT_EQ(DumpOf(*r).v, loaded.v);
+  }
+}
+
+// A record read again (the skin data's window records are) takes each missing key's default, not
+// what the earlier text said.
+TEST(SkinRecords, ReadingAgainForgetsTheEarlierText) {
+  for (auto& r : AllRecords()) {
+    SCOPED_TRACE(r->ClassName());
+    const std::string name = r->name;
+    const Dump fresh = DumpOf(*r);
+    SkinIni ini;
+    for (const std::string& k : fresh.order) {
+      const std::string& def = fresh.v.at(k);
+      const auto commas = std::count(def.begin(), def.end(), ',');
+      ini.Set("x", k, commas == 0 ? "1" : commas == 1 ? "7,8" : "1,2,3,4");
+    }
+    r->LoadFromIni(ini, "x");
+    ASSERT_NE(DumpOf(*r).v, fresh.v);
+    r->LoadFromIni(SkinIni(), "x");
+    EXPECT_EQ(DumpOf(*r).v, fresh.v);
+    EXPECT_EQ(r->name, name);
   }
 }
 
