@@ -12,6 +12,7 @@
 #include "app/U_downqvod.h"
 #include "app/U_setting.h"
 #include "browser/OleControl.h"
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 

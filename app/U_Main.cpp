@@ -5,9 +5,11 @@
 #include "app/Texts.h"
 #include "app/U_downqvod.h"
 #include "app/ops/Cleanup.h"
+#include "app/ops/ShellRules.h"
 #include "app/ops/StartupChecks.h"
 #include "skin/SkinResource.h"
 #include "tavlox/deployment.h"
+#include "ui/Application.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::app {
@@ -20,8 +22,6 @@ using browser::TSizePanel;
 using browser::TWebBrowser;
 using skin::TskSkinBorderStyle;
 using ui::TAlign;
-
-bool OpensInMainPane(const std::string& url) { return url.find("mini.php") != std::string::npos; }
 
 void TSkinMessageBroadcaster::SkinNotify(skin::TskSkinData& sender, skin::SkinMessage message) {
   const WPARAM data = reinterpret_cast<WPARAM>(&sender);
@@ -179,19 +179,18 @@ void TF_Main::FormClose(ui::TObject* sender, ui::TCloseAction& action) {
 
 void TF_Main::tmr1Timer(ui::TObject* sender) {
   tmr1->SetEnabled(false);  // the start-up checks run once
-  CheckUpdate();
-  // The player check runs even after an accepted update: termination takes effect only when
-  // this handler has returned to the loop.
-  if (IsQvodInstalled()) return;
-  if (ops::AskToInstallPlayer(Handle()) && F_downqvod) F_downqvod->ShowAndArm();
+  // Termination without FormClose: an accepted update skips the clean-up. It takes effect only
+  // when this handler has returned to the loop, so the player check still runs.
+  ops::RunStartupChecks(
+      Handle(), http1,
+      [] {
+        if (ui::Application) ui::Application->Terminate();
+      },
+      [] {
+        if (F_downqvod) F_downqvod->ShowAndArm();
+      },
+      UpdateUrl);
 }
-
-void TF_Main::CheckUpdate() {
-  // Termination without FormClose: an accepted update skips the clean-up.
-  ops::CheckUpdate(Handle(), http1, [] { if (ui::Application) ui::Application->Terminate(); }, UpdateUrl);
-}
-
-bool TF_Main::IsQvodInstalled() { return ops::IsQvodInstalled(); }
 
 void TF_Main::wb1BeforeNavigate2(ui::TObject* sender, IDispatch* pDisp, VARIANT* url, VARIANT* flags,
                                  VARIANT* targetFrameName, VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel) {
@@ -201,7 +200,7 @@ void TF_Main::wb1BeforeNavigate2(ui::TObject* sender, IDispatch* pDisp, VARIANT*
   if (FAILED(VariantChangeType(&text, url, 0, VT_BSTR))) return;
   std::wstring wide(text.bstrVal ? text.bstrVal : L"", text.bstrVal ? SysStringLen(text.bstrVal) : 0);
   VariantClear(&text);
-  if (OpensInMainPane(ui::WideToAnsi(wide))) {
+  if (ops::OpensInMainPane(ui::WideToAnsi(wide))) {
     extwb1->Navigate(wide);
     if (cancel) *cancel = VARIANT_TRUE;
   }

@@ -13,6 +13,7 @@
 #include "skin/frame/SkinFrame.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/Timer.h"
 
 namespace tavlox::app {
 
@@ -67,10 +68,6 @@ class TF_Main : public ui::TForm {
                           VARIANT* postData, VARIANT* headers, VARIANT_BOOL* cancel);
   void skstatuspanel2Click(ui::TObject* sender);
 
-  // Operations of the start-up checks.
-  void CheckUpdate();
-  bool IsQvodInstalled();
-
   // The update server's version file; tests may point it elsewhere.
   std::string UpdateUrl;
 };
@@ -78,8 +75,5 @@ class TF_Main : public ui::TForm {
 extern TF_Main* F_Main;
 // The content server's "/box/" directory, set when the main window is first shown.
 extern std::string BoxUrl;
-
-// True when the menu pane must hand `url` (8-bit text) over to the main pane.
-bool OpensInMainPane(const std::string& url);
 
 }  // namespace tavlox::app

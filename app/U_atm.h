@@ -1,15 +1,8 @@
 // The automation server: the start mode chosen by the command line, the type library loaded from
 // the program's own file, the one (internal) class factory of class MyExt, and the library's
-// registration at every start.
-//
-// Start-up calls, in this order:
-//   tavlox::atm::InitComServer();      module initialisation: start mode from the command line
-//   tavlox::atm::InitAtm();            module initialisation: loads the type library, creates the factory
-//   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-//   if (tavlox::atm::StartComServer()) ExitProcess(0);   registers (or unregisters)
-//   ...
-//   tavlox::atm::FinalizeAtm();        at the end, before CoUninitialize
-// InitAtm and StartComServer raise EOleError / EOleSysError, which end the start-up.
+// registration at every start. The start-up (app/Startup.cpp) calls InitComServer and InitAtm as
+// module initialisation, StartComServer once the thread is an apartment, and FinalizeAtm at the
+// end; InitAtm and StartComServer raise EOleError / EOleSysError, which end the start-up.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +12,6 @@
 
 #include <atomic>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/Tavlox_TLB.h"
@@ -36,7 +28,7 @@ using tavlox::ops::TStartMode;
 class EOleError : public tavlox::ui::Exception {
  public:
   using tavlox::ui::Exception::Exception;
-  const char* ClassName() const override { return "EOleError"; }
+  const char* ClassName() const noexcept override { return "EOleError"; }
 };
 
 // A failed platform call, carrying the platform's message for the HRESULT (the framework's kind).

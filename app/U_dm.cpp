@@ -1,5 +1,7 @@
 #include "app/U_dm.h"
 
+#include "ui/Application.h"
+
 namespace tavlox::app {
 
 Tdm* dm = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ops/DataConnection.h"
+#include "ui/DataModule.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {

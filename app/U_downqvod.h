@@ -7,6 +7,7 @@
 #include "skin/frame/SkinFrame.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/Timer.h"
 
 namespace tavlox::app {
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace tavlox::base {
 
@@ -25,6 +26,10 @@ class EConvertError : public Exception {
  public:
   using Exception::Exception;
   const char* ClassName() const noexcept override { return "EConvertError"; }
+  // The error for `text`, with the message above.
+  static EConvertError NotAnInteger(std::string_view text) {
+    return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  }
 };
 
 // The class name of any error: its own for the program's errors, "EOutOfMemory" when memory ran

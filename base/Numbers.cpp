@@ -50,9 +50,7 @@ std::optional<int32_t> ParseSignedInt32(std::string_view text, bool bareXPrefix)
   return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
-[[noreturn]] void RaiseNotAnInteger(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
+[[noreturn]] void RaiseNotAnInteger(std::string_view text) { throw EConvertError::NotAnInteger(text); }
 
 }  // namespace
 

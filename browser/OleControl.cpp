@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 

@@ -74,13 +74,13 @@ std::vector<int32_t> ParseNumberList(std::string_view text, size_t count) {
   for (const std::string& n : numbers) {
     if (out.size() == count) {
       // More numbers than the kind carries: not a value of this kind.
-      throw EConvertError(std::string(text));
+      throw EConvertError::NotAnInteger(text);
     }
     auto v = ParseSkinInteger(n);
-    if (!v || n.empty()) throw EConvertError(n);
+    if (!v || n.empty()) throw EConvertError::NotAnInteger(n);
     out.push_back(*v);
   }
-  if (out.size() != count) throw EConvertError("");
+  if (out.size() != count) throw EConvertError::NotAnInteger("");
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/AnsiText.h"
 #include "skin/SkinGlyphs.h"
 #include "skin/SkinRaster.h"
 
@@ -44,7 +45,7 @@ char AcceleratorOf(std::string_view caption, const IsLeadByte& isLead) {
         continue;
       }
       if (isLead && isLead(next)) return 0;  // a two-byte character cannot be typed as one key
-      return static_cast<char>(next >= 'a' && next <= 'z' ? next - 'a' + 'A' : next);
+      return base::UpperChar(static_cast<char>(next));
     }
     if (isLead && isLead(c)) ++i;
   }

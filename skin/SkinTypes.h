@@ -2,45 +2,51 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "base/Exception.h"
 
 namespace tavlox::skin {
 
-// Failures of the skin data layer. The message texts are the ones the program shows.
-class SkinError : public std::runtime_error {
+// Failures of the skin data layer, errors of the program's one tree. The message texts are the
+// ones the program shows.
+class SkinError : public base::Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using base::Exception::Exception;
+  const char* ClassName() const noexcept override { return "SkinError"; }
 };
 // The inflater found damaged data.
 class EDecompressionError : public SkinError {
  public:
   EDecompressionError() : SkinError("compression error") {}
+  const char* ClassName() const noexcept override { return "EDecompressionError"; }
 };
 // The deflater failed.
 class ECompressionError : public SkinError {
  public:
   ECompressionError() : SkinError("error") {}
+  const char* ClassName() const noexcept override { return "ECompressionError"; }
 };
 // A read ran past the end of a stream.
 class EReadError : public SkinError {
  public:
   EReadError() : SkinError("Stream read error") {}
+  const char* ClassName() const noexcept override { return "EReadError"; }
 };
 // A picture could not be decoded.
 class EInvalidGraphic : public SkinError {
  public:
   EInvalidGraphic() : SkinError("Bitmap image is not valid") {}
+  const char* ClassName() const noexcept override { return "EInvalidGraphic"; }
 };
-// A number in a point or rectangle value could not be converted.
-class EConvertError : public SkinError {
- public:
-  explicit EConvertError(const std::string& text) : SkinError("'" + text + "' is not a valid integer value") {}
-};
+// A number in a point or rectangle value could not be converted: the conversion error that every
+// integer conversion of the program raises, not one of the skin's own.
+using base::EConvertError;
 // A file could not be opened, read or written.
 class ESkinFileError : public SkinError {
  public:
   using SkinError::SkinError;
+  const char* ClassName() const noexcept override { return "ESkinFileError"; }
 };
 
 struct SkinPoint {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
-#include "ui/Forms.h"
 
 namespace tavlox::ui {
 namespace {
@@ -15,76 +15,6 @@ const char kControlProp[] = "TavloxControl";
 const char kControlClass[] = "TavloxControl";
 
 }  // namespace
-
-COLORREF ColorToRGB(TColor color) {
-  if ((color & 0xFF000000u) == 0xFF000000u) return GetSysColor(static_cast<int>(color & 0xFF));
-  return color & 0x00FFFFFFu;
-}
-
-std::uint32_t ColorToOleColor(TColor color) {
-  if ((color & 0xFF000000u) == 0xFF000000u) return 0x80000000u | (color & 0xFF);
-  return color & 0x00FFFFFFu;
-}
-
-HCURSOR CursorHandle(TCursor cursor) {
-  switch (cursor) {
-    case crHandPoint: return LoadCursor(nullptr, IDC_HAND);
-    case crHSplit: return LoadCursor(nullptr, IDC_SIZEWE);
-    case crVSplit: return LoadCursor(nullptr, IDC_SIZENS);
-    case crArrow: return LoadCursor(nullptr, IDC_ARROW);
-    default: return nullptr;
-  }
-}
-
-TFont& TFont::operator=(const TFont& o) {
-  if (this != &o) {
-    name_ = o.name_;
-    height_ = o.height_;
-    color_ = o.color_;
-    style_ = o.style_;
-    handle_.Reset();
-  }
-  return *this;
-}
-
-HFONT TFont::Handle() const {
-  if (!handle_) {
-    LOGFONTA lf{};
-    lf.lfHeight = height_;
-    lf.lfWeight = (style_ & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (style_ & fsItalic) ? 1 : 0;
-    lf.lfUnderline = (style_ & fsUnderline) ? 1 : 0;
-    lf.lfStrikeOut = (style_ & fsStrikeOut) ? 1 : 0;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lstrcpynA(lf.lfFaceName, name_.c_str(), LF_FACESIZE);
-    handle_.Reset(CreateFontIndirectA(&lf));
-  }
-  return handle_.Get();
-}
-
-// ---------------------------------------------------------------------------------------------
-
-TComponent::TComponent(TComponent* owner) : owner_(owner) {
-  if (owner_) owner_->components_.push_back(this);
-}
-
-TComponent::~TComponent() {
-  DestroyComponents();
-  if (owner_) {
-    auto& list = owner_->components_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-  }
-}
-
-void TComponent::DestroyComponents() {
-  while (!components_.empty()) {
-    TComponent* last = components_.back();
-    delete last;  // removes itself from the list
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
 
 void FillColor(HDC dc, const RECT& rect, TColor color) {
   GdiObject<HBRUSH> brush(CreateSolidBrush(ColorToRGB(color)));

@@ -21,7 +21,7 @@ namespace tavlox::ops {
 class EADOError : public tavlox::ui::Exception {
  public:
   EADOError(const std::string& message, HRESULT code = E_FAIL) : tavlox::ui::Exception(message), ErrorCode(code) {}
-  const char* ClassName() const override { return "EADOError"; }
+  const char* ClassName() const noexcept override { return "EADOError"; }
   HRESULT ErrorCode;
 };
 

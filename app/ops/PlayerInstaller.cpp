@@ -2,10 +2,9 @@
 
 #include <shellapi.h>
 
-#include <stdexcept>
-
 #include "app/ops/ShellTexts.h"
 #include "app/ops/StartupChecks.h"
+#include "base/Exception.h"
 #include "http/NetHTTP.h"
 #include "http/Stream.h"
 #include "tavlox/deployment.h"
@@ -14,9 +13,11 @@ namespace tavlox::ops {
 
 namespace {
 
-class EInstallerError : public std::runtime_error {
+// Why the installer step failed; the user sees only the one download failure message.
+class EInstallerError : public base::Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using base::Exception::Exception;
+  const char* ClassName() const noexcept override { return "EInstallerError"; }
 };
 
 bool IsExistingFile(const std::string& path) {

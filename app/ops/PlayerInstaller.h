@@ -1,12 +1,5 @@
-// The download dialog's installer step (TF_downqvod::tmr1Timer, after switching its timer off):
-// start "qvod_Setup.exe" beside the program, or fetch it from the player vendor first.
-//
-//   void TF_downqvod::tmr1Timer(...) {
-//     tmr1.SetEnabled(false);
-//     tavlox::ops::RunInstallerStep(Handle(), http1,
-//         {[this](int64_t max) { pb1.SetMax(max); }, [this] { Close(); }}, ExecutableDirectory());
-//   }
-//   http1.OnWork = [this](TNetHTTP&, TWorkMode, int64_t count) { pb1.SetPosition(count); };  // http1Work
+// The download dialog's installer step, which TF_downqvod::tmr1Timer runs after switching its
+// timer off: start "qvod_Setup.exe" beside the program, or fetch it from the player vendor first.
 #pragma once
 
 #include <windows.h>

@@ -14,7 +14,7 @@ namespace tavlox::ops {
 class ERegistryException : public tavlox::ui::Exception {
  public:
   using tavlox::ui::Exception::Exception;
-  const char* ClassName() const override { return "ERegistryException"; }
+  const char* ClassName() const noexcept override { return "ERegistryException"; }
 };
 
 // Raises ERegistryException "Invalid data type for '<value>'" for a value of another type.

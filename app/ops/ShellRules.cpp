@@ -4,6 +4,8 @@
 
 namespace tavlox::ops {
 
+bool OpensInMainPane(std::string_view url) { return url.find("mini.php") != std::string_view::npos; }
+
 bool ExeNameMatches(std::string_view exeFile, std::string_view target) {
   size_t cut = exeFile.find_last_of("\\:");
   std::string_view shortName = cut == std::string_view::npos ? exeFile : exeFile.substr(cut + 1);

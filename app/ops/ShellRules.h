@@ -1,6 +1,7 @@
-// The shell's pure decisions: the integer syntax of the version check, which processes and cache
-// entries the clean-up touches, where the tray sweep puts the cursor, the database connection
-// string and the start mode chosen by the command line. No platform headers here.
+// The shell's pure decisions: the integer syntax of the version check, which menu links open in
+// the main pane, which processes and cache entries the clean-up touches, where the tray sweep puts
+// the cursor, the database connection string and the start mode chosen by the command line. No
+// platform headers here.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ using base::StrToInt;
 using base::TryStrToInt;
 // Upper-cases the letters a to z only; every other byte stays as it is.
 using base::UpperAscii;
+
+// True when the menu pane must hand `url` (8-bit text) over to the main pane: it contains
+// "mini.php", with exactly that case.
+bool OpensInMainPane(std::string_view url);
 
 // Whether a process entry's executable (szExeFile up to its first zero) names `target`: its part
 // after the last "\" or ":", or else the whole of it, equals the target without regard to the

@@ -1,11 +1,5 @@
 // The start-up checks that TF_Main::tmr1Timer runs once, 6000 ms after the main window was
-// created: the update check, then the player check.
-//
-//   void TF_Main::tmr1Timer(...) {
-//     tmr1.SetEnabled(false);
-//     tavlox::ops::RunStartupChecks(Handle(), http1, [] { Application->Terminate(); },
-//                                   [] { F_downqvod->ShowAndArm(); /* Show, BringToFront, tmr1 1100 ms on */ });
-//   }
+// created (RunStartupChecks): the update check, then the player check.
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,5 @@
-// Whole package loader: inflated bytes, and the same bytes taken as a zlib stream.
+// Whole package loader: inflated bytes, and the same bytes taken as a zlib stream. The loader's
+// failures are the skin's errors and the conversion error of a bad number in the text.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       if (compressed) skin.LoadCompressed(bytes);
       else skin.LoadInflated(bytes);
-    } catch (const SkinError&) {
+    } catch (const tavlox::base::Exception&) {
       if (!skin.Empty() || skin.Changing()) __builtin_trap();
     }
   }
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stored.ReadSknStream(bytes);
     TskSkinData skin;
     skin.LoadPackage(stored);
-  } catch (const SkinError&) {
+  } catch (const tavlox::base::Exception&) {
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "skin/frame/DibPool.h"
 #include "skin/frame/SkinChangeTarget.h"
 #include "skin/frame/SkinMenuPresenter.h"
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 
 namespace tavlox::skin {

@@ -1,6 +1,7 @@
 #include "skin/frame/SkinMenu.h"
 
 #include "skin/frame/SkinPopupWindow.h"
+#include "ui/Application.h"
 
 namespace tavlox::skin {
 

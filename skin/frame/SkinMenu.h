@@ -17,6 +17,8 @@
 #include "skin/SkinMenuController.h"
 #include "skin/SkinMenuModel.h"
 #include "ui/Forms.h"
+#include "ui/MessageHookChain.h"
+#include "ui/Timer.h"
 
 namespace tavlox::skin {
 

@@ -5,9 +5,10 @@ start with the "Application Error" box and exit code 1 before any window shows, 
 it should, and never crashes.
 
   skin-damaged     the embedded skin is not zlib data, is cut in half, holds a picture that is no
-                   BMP, or ends before its picture count: the box names the error ("compression
-                   error", "Bitmap image is not valid", "Stream read error"), exit code 1, no page
-                   is requested
+                   BMP, or ends before its picture count: the box names the error and its kind
+                   ("compression error" EDecompressionError, "Bitmap image is not valid"
+                   EInvalidGraphic, "Stream read error" EReadError), exit code 1, no page is
+                   requested
   skin-empty       the embedded skin has no bytes, is missing, or is a package of version 4: the
                    program starts with its default look, requests its pages and ends with exit
                    code 0 when its window is closed
@@ -127,15 +128,15 @@ def skin_damaged(s, args, problems):
     not_bmp = zlib.compress(struct.pack("<i", 3) + b"\x00" + b"XY" + bytes(100))
     short = zlib.compress(struct.pack("<i", 0) + b"\x01\x01" + b"\x02\x00")
     cases = [
-        ("not-zlib", b"this is no zlib stream at all", "compression error"),
-        ("cut-in-half", shipped[:len(shipped) // 2], "compression error"),
-        ("picture-not-bmp", not_bmp, "Bitmap image is not valid"),
-        ("short-package", short, "Stream read error"),
+        ("not-zlib", b"this is no zlib stream at all", "compression error", "EDecompressionError"),
+        ("cut-in-half", shipped[:len(shipped) // 2], "compression error", "EDecompressionError"),
+        ("picture-not-bmp", not_bmp, "Bitmap image is not valid", "EInvalidGraphic"),
+        ("short-package", short, "Stream read error", "EReadError"),
     ]
-    for label, data, message in cases:
+    for label, data, message, kind in cases:
         exe = changed_program(s, args, "skin-" + label, "replace", RT_RCDATA, "TAVLOX_SKIN",
                               data_file(s, label + ".bin", data))
-        expect_startup_error(s, problems, label, exe, lambda m, want=message: m == want + ".")
+        expect_startup_error(s, problems, label, exe, lambda m, want=message: m == want + ".", kind=kind)
 
 
 def skin_empty(s, args, problems):

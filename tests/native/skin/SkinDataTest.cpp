@@ -264,7 +264,7 @@ TEST(SkinData, FailedLoadsGiveTheirMessages) {
       if (c.isCompressed) d.LoadCompressed(c.bytes);
       else d.LoadInflated(c.bytes);
       ADD_FAILURE() << "loaded";
-    } catch (const SkinError& e) {
+    } catch (const tavlox::base::Exception& e) {  // a skin error, or the conversion error of a bad number
       EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_TRUE(d.Empty());

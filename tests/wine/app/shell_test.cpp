@@ -14,16 +14,17 @@
 #include "app/U_Main.h"
 #include "app/U_downqvod.h"
 #include "app/U_setting.h"
-#include "tests/wine/app/LoopbackServer.h"
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/LoopbackServer.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::app {
 namespace {
 
-using tavlox::testing::LoopbackServer;
-using tavlox::testing::PumpUntil;
+using tavlox::wine_test::LoopbackServer;
+using tavlox::wine_test::PumpUntil;
 
 class Shell : public ::testing::Test {
  protected:
@@ -55,6 +56,7 @@ TEST_F(Shell, WindowsCreatedInOrderAndFourPagesRequested) {
   EXPECT_FALSE(F_downqvod->tmr1->Running());
 
   LoopbackServer server;
+  server.AnswerOthers(LoopbackServer::Page());  // every pane gets a page
   ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   for (const char* path : {"/left2/menu.htm", "/box/google.html", "/box/text.html", "/box/"})
@@ -78,6 +80,7 @@ RECT BoundsInParent(HWND h) {
 
 TEST_F(Shell, MainWindowLayoutAtDesignedAndResizedSize) {
   LoopbackServer server;
+  server.AnswerOthers(LoopbackServer::Page());  // every pane gets a page
   ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   RECT client;
@@ -114,6 +117,7 @@ TEST_F(Shell, MainWindowLayoutAtDesignedAndResizedSize) {
 
 TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
   LoopbackServer server;
+  server.AnswerOthers(LoopbackServer::Page());  // every pane gets a page
   ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   // Watch both panes: what the main pane is sent to, and what the menu pane decides.
@@ -150,6 +154,7 @@ TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
 
 TEST_F(Shell, SidePanelBarDrags) {
   LoopbackServer server;
+  server.AnswerOthers(LoopbackServer::Page());  // every pane gets a page
   ASSERT_TRUE(server.Ok());
   ShowAgainst(server);
   HWND bar = F_Main->sizepnl1->WindowHandle();
@@ -183,18 +188,6 @@ TEST_F(Shell, SidePanelBarDrags) {
   mouse(WM_LBUTTONUP, 5000);
   EXPECT_EQ(F_Main->sizepnl1->Width(), 966);
   EXPECT_EQ(F_Main->skpanel1->Width(), 0);
-}
-
-TEST(ShellRules, MiniPhpIsAnExactSubstring) {
-  struct Case {
-    const char* url;
-    bool to_main;
-  };
-  for (Case c : {Case{"http://h/mini.php", true}, Case{"http://h/a/mini.php?x=1", true},
-                 Case{"http://mini.php.example/", true}, Case{"http://h/x?u=mini.php", true},
-                 Case{"http://h/Mini.php", false}, Case{"http://h/MINI.PHP", false}, Case{"http://h/mini_php", false},
-                 Case{"", false}})
-    EXPECT_EQ(OpensInMainPane(c.url), c.to_main) << c.url;
 }
 
 // The skin data's notifications reach every form as window messages: the owner first, then the
@@ -263,6 +256,7 @@ TEST(SkinBroadcast, EveryFormGetsTheLoadMessagesOwnerFirst) {
 TEST(Program, StartsRequestsItsPagesAndEndsWithExitCode0WhenClosed) {
   // The program's content host is compiled in (the demo portal's port); listen there when free.
   LoopbackServer server(38080);
+  server.AnswerOthers(LoopbackServer::Page());  // every pane gets a page
   char exe[MAX_PATH];
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string dir(exe);

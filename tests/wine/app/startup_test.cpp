@@ -7,20 +7,28 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
+#include <new>
 #include <string>
 #include <thread>
 
 #include "app/Startup.h"
 #include "app/Texts.h"
+#include "app/U_atm.h"
+#include "app/ops/DataConnection.h"
+#include "app/ops/ShellRegistry.h"
+#include "http/NetException.h"
+#include "skin/SkinTypes.h"
 #include "tests/wine/ops/WineTestUtil.h"
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
 namespace {
 
-using tavlox::testing::DialogWatcher;
+using tavlox::wine_test::DialogAnswerer;
 
 // A main window whose own window cannot be made: it fails the first time it is shown.
 class TUnshowableForm : public ui::TForm {
@@ -72,10 +80,10 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, ErrorWhileShowingTheMainWindowEndsTheStart) {
-  DialogWatcher watcher(IDOK);
+  DialogAnswerer watcher(IDOK);
   const int code = RunProgram([] { ui::Application->CreateForm(g_unshowable); });
   EXPECT_EQ(code, 1);
-  const auto seen = watcher.Seen();
+  const auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, "Application Error");
   EXPECT_EQ(WithoutAddress(seen[0].text),
@@ -85,18 +93,50 @@ TEST_F(Startup, ErrorWhileShowingTheMainWindowEndsTheStart) {
 }
 
 TEST_F(Startup, ErrorWhileCreatingTheWindowsEndsTheStartTheSameWay) {
-  DialogWatcher watcher(IDOK);
+  DialogAnswerer watcher(IDOK);
   const int code = RunProgram([] { throw ui::EOleSysError("No window", E_FAIL); });
   EXPECT_EQ(code, 1);
-  const auto seen = watcher.Seen();
+  const auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, "Application Error");
   EXPECT_EQ(WithoutAddress(seen[0].text),
             "Exception EOleSysError in module " + ProgramName() + " at <address>.\r\nNo window.\r\n");
 }
 
+// What the windows' creation raises in the next run of ErrorOfEveryKindIsNamedInTheBox.
+std::function<void()> g_raise;
+
+TEST_F(Startup, ErrorOfEveryKindIsNamedInTheBox) {
+  static const struct {
+    std::function<void()> raise;
+    const char* kind;
+  } tests[] = {
+      {[] { throw ops::ERegistryException("Invalid data type for 'ver'"); }, "ERegistryException"},
+      {[] { throw ops::EADOError(ops::kAdoMissingMessage); }, "EADOError"},
+      {[] { throw atm::EOleError("Type information missing for class TMyExt"); }, "EOleError"},
+      {[] { throw ui::EOleSysError("No window", E_FAIL); }, "EOleSysError"},
+      {[] { throw skin::EDecompressionError(); }, "EDecompressionError"},
+      {[] { throw skin::EInvalidGraphic(); }, "EInvalidGraphic"},
+      {[] { throw skin::EReadError(); }, "EReadError"},
+      {[] { throw skin::EConvertError::NotAnInteger("1,2"); }, "EConvertError"},
+      {[] { throw ENetReadTimeout("Read timed out."); }, "ENetReadTimeout"},
+      {[] { throw std::bad_alloc(); }, "EOutOfMemory"},
+  };
+  for (const auto& t : tests) {
+    DialogAnswerer watcher(IDOK);
+    g_raise = t.raise;
+    EXPECT_EQ(RunProgram([] { g_raise(); }), 1) << t.kind;
+    const auto seen = watcher.Boxes();
+    ASSERT_EQ(seen.size(), 1u) << t.kind;
+    EXPECT_EQ(seen[0].caption, "Application Error") << t.kind;
+    EXPECT_EQ(seen[0].text.rfind(std::string("Exception ") + t.kind + " in module " + ProgramName() + " at ", 0), 0u)
+        << seen[0].text;
+  }
+  g_raise = nullptr;
+}
+
 TEST_F(Startup, ErrorOfTheShowHandlerLeavesTheWindowShownAndTheProgramGoesOn) {
-  DialogWatcher watcher(IDOK);
+  DialogAnswerer watcher(IDOK);
   // Once the error box has been answered, the user closes the main window.
   std::atomic<bool> stop{false};
   std::thread closer([&] {
@@ -104,7 +144,7 @@ TEST_F(Startup, ErrorOfTheShowHandlerLeavesTheWindowShownAndTheProgramGoesOn) {
     Sleep(200);
     for (int i = 0; i < 250 && !stop; ++i, Sleep(20)) {
       HWND main = FindWindowA("TFailingShowForm", nullptr);
-      if (main && IsWindowVisible(main) && !tavlox::testing::AnyDialogOpen()) {
+      if (main && IsWindowVisible(main) && !tavlox::wine_test::AnyDialogOpen()) {
         PostMessageA(main, WM_CLOSE, 0, 0);
         break;
       }
@@ -114,7 +154,7 @@ TEST_F(Startup, ErrorOfTheShowHandlerLeavesTheWindowShownAndTheProgramGoesOn) {
   stop = true;
   closer.join();
   EXPECT_EQ(code, 0);
-  const auto seen = watcher.Seen();
+  const auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, texts::kApplicationTitle) << "the standard error box, not the start-up one";
   EXPECT_EQ(seen[0].text, "The pages cannot be opened.");

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <olectl.h>
 
-namespace tavlox::testing {
+namespace tavlox::wine_test {
 namespace {
 
 FakeControlLog g_log;
@@ -347,4 +347,4 @@ FakeControlRegistration::~FakeControlRegistration() {
   if (cookie_) CoRevokeClassObject(cookie_);
 }
 
-}  // namespace tavlox::testing
+}  // namespace tavlox::wine_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tavlox::testing {
+namespace tavlox::wine_test {
 
 // {5D3A7E21-9B0C-4C2E-A8B1-0F6E2D4C7A11}
 constexpr CLSID kFakeControlClassID = {0x5d3a7e21, 0x9b0c, 0x4c2e, {0xa8, 0xb1, 0x0f, 0x6e, 0x2d, 0x4c, 0x7a, 0x11}};
@@ -57,4 +57,4 @@ class FakeControlRegistration {
   DWORD cookie_ = 0;
 };
 
-}  // namespace tavlox::testing
+}  // namespace tavlox::wine_test

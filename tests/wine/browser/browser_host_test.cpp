@@ -10,21 +10,22 @@
 
 #include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 
 namespace tavlox::browser {
 namespace {
 
-using tavlox::testing::DialogWatcher;
-using tavlox::testing::FakeLog;
-using tavlox::testing::PumpUntil;
+using tavlox::wine_test::DialogAnswerer;
+using tavlox::wine_test::FakeLog;
+using tavlox::wine_test::PumpUntil;
 
 TControlDescriptor& FakeDescriptor() {
   static TControlDescriptor d = [] {
     TControlDescriptor copy = TWebBrowser::ClassDescriptor();
-    copy.classId = tavlox::testing::kFakeControlClassID;
+    copy.classId = tavlox::wine_test::kFakeControlClassID;
     copy.instanceCount = 0;
     return copy;
   }();
@@ -45,7 +46,7 @@ class BrowserHost : public ::testing::Test {
  protected:
   void SetUp() override {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::testing::FakeControlRegistration;
+    registration_ = new tavlox::wine_test::FakeControlRegistration;
     app_ = new ui::TApplication;
     app_->SetTitle("Host");
     app_->CreateForm(form_);
@@ -69,7 +70,7 @@ class BrowserHost : public ::testing::Test {
   }
   ui::TApplication* app_ = nullptr;
   HostForm* form_ = nullptr;
-  tavlox::testing::FakeControlRegistration* registration_ = nullptr;
+  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 TEST_F(BrowserHost, ConstructionSizesToTheControlAndCountsInstances) {
@@ -455,7 +456,7 @@ TEST_F(BrowserHost, HandlerErrorIsReportedAndTheControlSeesSOK) {
   pane->EnsureControl();
   IDispatch* sink = FakeLog().event_sink;
   ASSERT_NE(sink, nullptr);
-  DialogWatcher watcher;
+  DialogAnswerer watcher;
   pane->OnBeforeNavigate2 = [](ui::TObject*, IDispatch*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*,
                                VARIANT_BOOL*) { throw ui::Exception("handler failed"); };
   BeforeNavigateArgs a(L"http://h/");
@@ -463,8 +464,8 @@ TEST_F(BrowserHost, HandlerErrorIsReportedAndTheControlSeesSOK) {
             S_OK);
   EXPECT_EQ(a.cancel, VARIANT_FALSE);  // the navigation goes on
   ASSERT_EQ(watcher.Count(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].caption, "Host");
-  EXPECT_EQ(watcher.Seen()[0].text, "handler failed.");
+  EXPECT_EQ(watcher.Boxes()[0].caption, "Host");
+  EXPECT_EQ(watcher.Boxes()[0].text, "handler failed.");
 }
 
 // --- the real control ------------------------------------------------------------------------

@@ -8,10 +8,10 @@
 #include "app/ops/PlayerInstaller.h"
 #include "app/ops/ShellTexts.h"
 #include "http/NetHTTP.h"
-#include "tests/wine/ops/DialogAnswerer.h"
-#include "tests/wine/ops/LoopbackServer.h"
 #include "tests/wine/ops/ShellTestEnv.h"
 #include "tests/wine/ops/WineTestUtil.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/LoopbackServer.h"
 
 using namespace tavlox::ops;
 using namespace tavlox::wine_test;

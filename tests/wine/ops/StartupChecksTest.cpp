@@ -11,10 +11,10 @@
 #include "app/ops/StartupChecks.h"
 #include "http/NetHTTP.h"
 #include "tests/native/http/UnansweredListener.h"
-#include "tests/wine/ops/DialogAnswerer.h"
-#include "tests/wine/ops/LoopbackServer.h"
 #include "tests/wine/ops/ShellTestEnv.h"
 #include "tests/wine/ops/WineTestUtil.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/LoopbackServer.h"
 
 using namespace tavlox::ops;
 using namespace tavlox::wine_test;

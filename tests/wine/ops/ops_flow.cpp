@@ -16,8 +16,8 @@
 #include "app/ops/ShellTexts.h"
 #include "app/ops/StartupChecks.h"
 #include "http/NetHTTP.h"
-#include "tests/wine/ops/DialogAnswerer.h"
 #include "tests/wine/ops/WineTestUtil.h"
+#include "tests/wine/util/DialogAnswerer.h"
 
 using namespace tavlox::ops;
 using namespace tavlox::wine_test;

@@ -13,13 +13,14 @@
 #include "app/U_downqvod.h"
 #include "app/U_setting.h"
 #include "skin/frame/SkinFrame.h"
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
 namespace {
 
-using tavlox::testing::PumpUntil;
+using tavlox::wine_test::PumpUntil;
 
 struct FormCase {
   const char* name;

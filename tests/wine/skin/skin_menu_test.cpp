@@ -13,6 +13,7 @@
 #include "skin/SkinResource.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::skin {

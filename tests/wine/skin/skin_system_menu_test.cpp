@@ -11,6 +11,7 @@
 #include "app/U_setting.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
+#include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
 #include "ui/StdCtrls.h"
+#include "ui/Timer.h"
 
 namespace tavlox::ui {
 namespace {
 
-using tavlox::testing::DialogWatcher;
-using tavlox::testing::PumpUntil;
+using tavlox::wine_test::DialogAnswerer;
+using tavlox::wine_test::PumpUntil;
 
 const char kTitle[] = "\xe8\xdd\xe1\xb0\xb5\xe7\xd3\xb0\xd4\xba";  // the application title in GBK
 
@@ -27,13 +29,13 @@ class TestForm : public TForm {
 TEST(StandardErrorBox, TimerErrorIsShownAndTheLoopGoesOn) {
   TApplication app;
   app.SetTitle(kTitle);
-  DialogWatcher watcher;
+  DialogAnswerer watcher;
   TTimer timer(&app);
   int ticks = 0;
   timer.SetInterval(30);
   timer.SetOnTimer([&](TObject*) {
     // The timer goes on ticking inside the box's own loop: wait until the box is answered.
-    if (tavlox::testing::AnyDialogOpen()) return;
+    if (tavlox::wine_test::AnyDialogOpen()) return;
     ++ticks;
     if (ticks == 1) throw Exception("disk full");
     if (ticks == 2) throw Exception("ends with a stop.");
@@ -43,7 +45,7 @@ TEST(StandardErrorBox, TimerErrorIsShownAndTheLoopGoesOn) {
   });
   app.Run();
   EXPECT_EQ(ticks, 4);
-  auto seen = watcher.Seen();
+  auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 3u);
   for (auto& s : seen) EXPECT_EQ(s.caption, kTitle);
   EXPECT_EQ(seen[0].text, "disk full.");
@@ -54,7 +56,7 @@ TEST(StandardErrorBox, TimerErrorIsShownAndTheLoopGoesOn) {
 TEST(StandardErrorBox, HandlerErrorInsideAWindowMessage) {
   TApplication app;
   app.SetTitle("T");
-  DialogWatcher watcher;
+  DialogAnswerer watcher;
   auto* form = new TestForm(&app);
   auto* panel = new TPanel(form, form);
   panel->OnClick = [](TObject*) { throw Exception("click failed"); };
@@ -63,18 +65,18 @@ TEST(StandardErrorBox, HandlerErrorInsideAWindowMessage) {
   PostMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   ASSERT_TRUE(PumpUntil([&] { return watcher.Count() == 1; }, 5000));
-  EXPECT_EQ(watcher.Seen()[0].text, "click failed.");
+  EXPECT_EQ(watcher.Boxes()[0].text, "click failed.");
   EXPECT_TRUE(IsWindow(h));  // the program goes on
 }
 
 TEST(StartupErrorBox, TextAndCaption) {
-  DialogWatcher watcher;
+  DialogAnswerer watcher;
   const void* address = reinterpret_cast<const void*>(0x401234);
   char expectedAddress[32];
   std::snprintf(expectedAddress, sizeof expectedAddress, "%p", address);
   ShowStartupError(EOleSysError("Library not registered", 0x8002801D), address);
   ShowStartupError(Exception("ends."), address);
-  auto seen = watcher.Seen();
+  auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].caption, "Application Error");
   // The box's text control shows the text without its final line break.
@@ -107,7 +109,7 @@ TEST(Forms, ClosingTheMainFormEndsTheLoopAndOthersHide) {
 
 TEST(Forms, ErrorInCloseHandlerKeepsTheWindowOpen) {
   TApplication app;
-  DialogWatcher watcher;
+  DialogAnswerer watcher;
   TestForm* main = nullptr;
   app.CreateForm(main);
   main->OnClose = [](TObject*, TCloseAction&) { throw Exception("not now"); };

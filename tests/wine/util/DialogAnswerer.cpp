@@ -1,4 +1,4 @@
-#include "tests/wine/ops/DialogAnswerer.h"
+#include "tests/wine/util/DialogAnswerer.h"
 
 #include <algorithm>
 
@@ -44,6 +44,17 @@ DialogAnswerer::~DialogAnswerer() {
 std::vector<SeenBox> DialogAnswerer::Boxes() {
   std::lock_guard<std::mutex> lock(mutex_);
   return boxes_;
+}
+
+size_t DialogAnswerer::Count() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return boxes_.size();
+}
+
+bool AnyDialogOpen() {
+  Search search{GetCurrentProcessId(), {}};
+  EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(&search));
+  return !search.found.empty();
 }
 
 void DialogAnswerer::Run() {
