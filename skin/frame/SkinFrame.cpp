@@ -812,6 +812,7 @@ bool TskSkinFrame::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT&
     }
 
     case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:  // a second right click soon after one that closed the menu
       if (model_.HitTest(WindowPoint(lparam), -1, false) == FrameHit::Caption) {
         const int x = GET_X_LPARAM(lparam), y = GET_Y_LPARAM(lparam);
         OpenSystemMenu({x, y, x, y});

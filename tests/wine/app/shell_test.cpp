@@ -32,6 +32,10 @@ class Shell : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     app_ = new ui::TApplication;
     CreateWindows();
+    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine;
+    // their timer's state at creation is kept for the test that checks it.
+    startupTimerRan_ = F_Main->tmr1->Running();
+    F_Main->tmr1->SetEnabled(false);
   }
   void TearDown() override {
     delete app_;
@@ -45,6 +49,7 @@ class Shell : public ::testing::Test {
         << "requests seen: " << server.Requests().size();
   }
   ui::TApplication* app_ = nullptr;
+  bool startupTimerRan_ = false;
 };
 
 TEST_F(Shell, WindowsCreatedInOrderAndFourPagesRequested) {
@@ -52,7 +57,7 @@ TEST_F(Shell, WindowsCreatedInOrderAndFourPagesRequested) {
   for (auto* c : app_->Components()) names.push_back(c->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"F_Main", "AboutBox", "dm", "F_downqvod", "F_Setting"}));
   EXPECT_EQ(app_->MainForm(), F_Main);
-  EXPECT_TRUE(F_Main->tmr1->Running());
+  EXPECT_TRUE(startupTimerRan_);
   EXPECT_FALSE(F_downqvod->tmr1->Running());
 
   LoopbackServer server;

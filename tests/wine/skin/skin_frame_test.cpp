@@ -36,6 +36,8 @@ class Frames : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     app_ = new ui::TApplication;
     CreateWindows();
+    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
+    F_Main->tmr1->SetEnabled(false);
     ASSERT_FALSE(F_Main->skdata1.Empty()) << "the test program carries the skin resource";
   }
   void TearDown() override {

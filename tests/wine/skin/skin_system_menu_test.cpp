@@ -60,6 +60,8 @@ class SystemMenus : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     app_ = new ui::TApplication;
     CreateWindows();
+    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
+    F_Main->tmr1->SetEnabled(false);
   }
   void TearDown() override {
     delete app_;
@@ -168,6 +170,18 @@ TEST_F(SystemMenus, MainWindowMenuTakesTheKeys) {
   Pump(200);
   EXPECT_TRUE(IsWindowVisible(hwnd));
   EXPECT_FALSE(IsIconic(hwnd));
+  // Right clicks in quick succession on one spot arrive as a double click: each opens the menu.
+  for (int i = 0; i < 2; ++i) {
+    RightClick(w.left + 300, w.top + 12);
+    ASSERT_TRUE(PumpUntil([&] { return frame.SkinMenu().Visible(); }, 3000)) << "right click " << i;
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return !frame.SkinMenu().Visible(); }, 3000));
+  }
+  // The same without depending on how fast the machine is.
+  PostMessageA(hwnd, WM_NCRBUTTONDBLCLK, HTCAPTION, MAKELPARAM(w.left + 300, w.top + 12));
+  ASSERT_TRUE(PumpUntil([&] { return frame.SkinMenu().Visible(); }, 3000)) << "double right click";
+  Key(VK_ESCAPE);
+  ASSERT_TRUE(PumpUntil([&] { return !frame.SkinMenu().Visible(); }, 3000));
 }
 
 }  // namespace
