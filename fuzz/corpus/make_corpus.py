@@ -149,6 +149,93 @@ def checker(x, y):
     return ((x ^ y) & 1) * 0xFFFFFF + ((x * 40) << 8) + y * 20
 
 
+# --- Skin models and tool output ----------------------------------------------------------------
+
+def skin_header(main=(0, 0), mask=(0, 0), inactive=False, active=0, active_size=(0, 0), pattern=b"\0" * 8):
+    """The 16-byte skin header of fuzz/skin/FuzzSkin.h."""
+    return bytes([main[0], main[1], mask[0], mask[1], (1 if inactive else 0) | (active << 1),
+                  active_size[0], active_size[1], 0]) + pattern
+
+
+# A frame for 64 x 48 pictures with a mask, three caption buttons and a caption.
+SMALL_FRAME = ("[VERSION]\nver=3\nskinname=Small\n[PICTURES]\npicture=main.bmp\nmask=mask.bmp\n"
+               "activepicturescount=2\n0=active.bmp\n1=menu.bmp\n"
+               "[FORMINFO]\nlefttoppoint=6,20\nrighttoppoint=58,20\nleftbottompoint=6,45\nrightbottompoint=58,45\n"
+               "clientrect=3,20,61,45\ncaptionrect=3,3,61,18\nbuttonsoffset=2\nmaskrectarea=3,3,61,46\n"
+               "borderwidth=3\nformminwidth=60\nhittestlefttoppoint=7,6\ninactiveeffect=iegrayscale\n"
+               "[SKINOBJECTS]\ncount=4\n0=closebutton:stdbutton\n1=maxbutton:stdbutton\n2=sysmenu:stdbutton\n"
+               "3=caption:caption\n"
+               "[closebutton]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=0,0,13,13\n"
+               "activeskinrect=13,0,26,13\ndownrect=26,0,39,13\ncommand=cmclose\n"
+               "[maxbutton]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=0,13,13,26\n"
+               "restorerect=13,13,26,26\ncommand=cmmaximize\nmorphing=1\n"
+               "[sysmenu]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=39,0,48,9\ncommand=cmsysmenu\n"
+               "[caption]\nskinrect=3,3,61,18\ntextrect=2,2,50,14\nalignment=tacenter\n")
+
+# A popup window and menu items for two 48 x 32 pictures (0: the window, 1: the items).
+SMALL_MENU = ("[VERSION]\nver=3\n[PICTURES]\npicture=\nactivepicturescount=2\n0=pw.bmp\n1=items.bmp\n"
+              "[POPUPWINDOW]\nwindowpictureindex=0\nmaskpictureindex=0\nlefttoppoint=4,4\nrighttoppoint=44,4\n"
+              "leftbottompoint=4,28\nrightbottompoint=44,28\nitemsrect=2,2,46,30\nscrollmarkercolor=8421504\n"
+              "[SKINOBJECTS]\ncount=1\n0=menuitem:menuitem\n"
+              "[menuitem]\nactivepictureindex=1\nskinrect=0,0,48,10\nactiveskinrect=0,10,48,20\n"
+              "dividerrect=0,20,48,24\ntextrect=4,1,44,9\nitemleftoffset=4\nitemrightoffset=4\n"
+              "checkimagerect=0,24,8,32\narrowimagerect=8,24,12,32\nmorphing=1\nfontcolor=0\n")
+
+
+def i16(v):
+    return struct.pack("<h", v)
+
+
+def frame_part(width, height, icons=0x1F, flags=0x03, min_w=0, min_h=0, inactive=False):
+    return i16(width) + i16(height) + bytes([icons, flags, min_w, min_h, 1 if inactive else 0])
+
+
+def write_model_seeds():
+    for target in ("skin_frame", "skin_region", "skin_menu", "tools_skin_json", "tools_http_json"):
+        shutil.rmtree(os.path.join(HERE, target), ignore_errors=True)
+    ring = bytes([0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF])
+    skinned = skin_header((64, 48), (64, 48), True, 2, (48, 32), ring)
+    write("skin_frame", "skinned", skinned + frame_part(300, 200) + SMALL_FRAME.encode())
+    write("skin_frame", "skinned-maximized-inactive",
+          skinned + frame_part(1024, 740, 0x07, 0x22, 50, 10, True) + SMALL_FRAME.encode())
+    write("skin_frame", "rolled-up-tool-window", skinned + frame_part(120, 30, 0x1F, 0x9B) + SMALL_FRAME.encode())
+    write("skin_frame", "default-frame", skin_header() + frame_part(200, 100, 0x0F, 0x01))
+    write("skin_frame", "tiny-window", skinned + frame_part(2, 1) + SMALL_FRAME.encode())
+
+    def region(mask, size, numbers, wide=False, flags=0, bits=b"\xF0\x0F\xAA\x55"):
+        head = bytes([mask[0], mask[1]]) + i16(size[0]) + i16(size[1]) + bytes([flags | (1 if wide else 0)])
+        body = b"".join(struct.pack("<I", n) if wide else bytes([n]) for n in numbers)
+        return head + body + bits
+
+    layout = (6, 5, 26, 5, 6, 19, 26, 19, 3, 3, 29, 21)
+    write("skin_region", "window", region((32, 24), (300, 200), layout))
+    write("skin_region", "stretched", region((32, 24), (80, 60), layout, flags=0x5E))
+    write("skin_region", "wide-numbers", region((16, 16), (64, 64), (2, 2, 14, 2, 2, 14, 14, 14, 1, 1, 15, 15), True))
+    write("skin_region", "checkerboard", region((128, 128), (600, 400), (10,) * 4 + (100,) * 4 + (4, 4, 124, 124),
+                                                bits=b"\x55\xAA"))
+
+    menu_skin = skin_header((0, 0), (0, 0), False, 2, (48, 32))
+    def menu(items, work=(0, 0, 1024, 768), item_height=20, max_items=0, flags=3, per_byte=7, ops=(1, 0, 5),
+             skin=menu_skin, text=SMALL_MENU):
+        head = b"".join(i16(v) for v in work) + i16(item_height) + bytes([max_items, flags, per_byte, len(items)])
+        return skin + head + b"".join(bytes(i) for i in items) + bytes(ops) + text.encode()
+    items = [(0, 0), (0x40, 1), (1, 0), (0x08, 2), (0x18, 3), (0x20, 8), (0x02, 9), (0x80, 5)]
+    write("skin_menu", "skinned", menu(items))
+    write("skin_menu", "scrolling", menu(items * 4, work=(0, 0, 800, 120), max_items=5, ops=(20, 3, 2)))
+    write("skin_menu", "default-look", menu(items, skin=skin_header(), text=""))
+
+    write("tools_skin_json", "writer-calls",
+          b"\0" + bytes([0, 5]) + b"plain" + bytes([8, 4, 0xE4, 0xB8, 0xAD, 0xC3]) + b"GBK\xb9\xd8" +
+          bytes([1, 3]) + b"n\0x" + bytes([0xFF] * 8) + bytes([5, 1]) + b"a" + bytes([0, 2]) + b"\"\\" + bytes([7, 6]))
+    write("tools_skin_json", "info-of-a-skin", b"\1" + skinned + SMALL_FRAME.encode())
+    write("tools_skin_json", "info-of-a-broken-skin", b"\1" + skinned + b"[FORMINFO]\nclientrect=1,2,3\xb9\xd8\n")
+
+    for name, (head, get) in RESPONSES.items():
+        url = b"a/b.exe?q=\xb9\xd8&x=\"y\""
+        write("tools_http_json", name, bytes([0, len(url)]) + url +
+              one_byte_pieces(response_bytes(head, "") + response_bytes(get, "")))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -207,6 +294,8 @@ def main():
                 write("skin_package", name, f.read())
     with open(portal_blue, "rb") as f:
         write("skin_package", "portal-blue-compressed", f.read())
+
+    write_model_seeds()
 
 
 if __name__ == "__main__":

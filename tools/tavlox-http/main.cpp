@@ -4,8 +4,7 @@
 //   tavlox-http [--events] [--read-timeout MS] [--body hex|none] [--out FILE] (--get URL | --head URL)...
 //
 // Exit status: 0 when every request succeeded, 1 when any failed, 2 for a usage error.
-// Strings are written byte for byte; a byte from 0x80 up is written as the escape \u0080..\u00ff
-// (one code point per byte), so the output is plain ASCII and loses nothing.
+// The JSON is built in RequestJson.h.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,6 +17,7 @@
 #include <io.h>
 #endif
 
+#include "RequestJson.h"
 #include "http/NetHTTP.h"
 
 namespace {
@@ -31,39 +31,6 @@ const char kUsage[] =
     "  --body hex|none    print the body as lowercase hex (default) or not at all\n"
     "  --out FILE         write GET bodies to FILE instead of memory (no body_hex then)\n"
     "Prints one JSON object per request. Exit status 0: all succeeded, 1: any failed, 2: usage error.\n";
-
-std::string Quote(const std::string& s) {
-  std::string r = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      default:
-        if (c < 0x20 || c >= 0x7f) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          r += buf;
-        } else {
-          r += char(c);
-        }
-    }
-  }
-  return r + "\"";
-}
-
-std::string Hex(const char* data, size_t n) {
-  static const char digits[] = "0123456789abcdef";
-  std::string r(n * 2, '0');
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char c = (unsigned char)data[i];
-    r[2 * i] = digits[c >> 4];
-    r[2 * i + 1] = digits[c & 15];
-  }
-  return r;
-}
 
 struct Job {
   bool get;
@@ -131,85 +98,29 @@ int main(int argc, char** argv) {
   TNetHTTP http;
   http.SetReadTimeout(readTimeout);
   std::vector<std::string> eventList;
-  if (events) {
-    auto mode = [](TWorkMode m) { return std::string(m == wmRead ? "\"read\"" : "\"write\""); };
-    http.OnWorkBegin = [&](TNetHTTP&, TWorkMode m, int64_t n) {
-      eventList.push_back("[\"work_begin\"," + mode(m) + "," + std::to_string(n) + "]");
-    };
-    http.OnWork = [&](TNetHTTP&, TWorkMode m, int64_t n) {
-      eventList.push_back("[\"work\"," + mode(m) + "," + std::to_string(n) + "]");
-    };
-    http.OnWorkEnd = [&](TNetHTTP&, TWorkMode m) { eventList.push_back("[\"work_end\"," + mode(m) + "]"); };
-    http.OnStatus = [&](TNetHTTP&, TNetStatus s, const std::string& text) {
-      eventList.push_back("[\"status\"," + Quote(StatusName(s)) + "," + Quote(text) + "]");
-    };
-  }
+  if (events) tavlox::tools::CollectEvents(http, eventList);
 
   bool allOk = true;
   for (const Job& job : jobs) {
     eventList.clear();
     TMemoryStream memory;
-    std::string error = "null";
-    bool ok = true;
-    const int64_t fileStart = file ? file->Position() : 0;
-    auto errorObject = [](const char* cls, const std::string& message, const std::string& replyCode,
-                          const std::string& replyBody, const std::string& socketCode) {
-      return "{\"class\":" + Quote(cls) + ",\"message\":" + Quote(message) + ",\"reply_code\":" + replyCode +
-             ",\"reply_body_hex\":" + replyBody + ",\"socket_error_code\":" + socketCode + "}";
-    };
-    try {
-      if (job.get)
-        http.FetchInto(job.url, file ? static_cast<TNetStream&>(*file) : memory);
-      else
-        http.ProbeHead(job.url);
-    } catch (const ENetHTTPProtocolException& e) {
-      ok = false;
-      error = errorObject(e.ClassName(), e.Message(), std::to_string(e.ReplyCode()),
-                          "\"" + Hex(e.ReplyBody().data(), e.ReplyBody().size()) + "\"", "null");
-    } catch (const ENetProtocolReplyError& e) {
-      ok = false;
-      error = errorObject(e.ClassName(), e.Message(), std::to_string(e.ReplyCode()), "null", "null");
-    } catch (const ENetSocketError& e) {
-      ok = false;
-      error = errorObject(e.ClassName(), e.Message(), "null", "null", std::to_string(e.SocketErrorCode()));
-    } catch (const ENetException& e) {
-      ok = false;
-      error = errorObject(e.ClassName(), e.Message(), "null", "null", "null");
-    } catch (const EConvertError& e) {
-      ok = false;
-      error = errorObject(e.ClassName(), e.Message(), "null", "null", "null");
-    } catch (const std::exception& e) {
-      ok = false;
-      error = errorObject("std::exception", e.what(), "null", "null", "null");
-    }
-    allOk = allOk && ok;
-
-    TNetHTTPResponse& r = http.LastResponse();
-    const bool fresh = http.LastStatusRead();
-    std::string headers = "null";
-    if (fresh) {
-      headers = "[";
-      for (size_t i = 0; i < r.HeaderLines.Lines.size(); ++i) headers += (i ? "," : "") + Quote(r.HeaderLines.Lines[i]);
-      headers += "]";
-    }
-    std::string line = "{\"method\":" + Quote(job.get ? "GET" : "HEAD") + ",\"url\":" + Quote(job.url) +
-                       ",\"ok\":" + (ok ? "true" : "false") +
-                       ",\"status_line\":" + (fresh ? Quote(r.StatusLine) : "null") +
-                       ",\"status\":" + (fresh ? std::to_string(r.StatusCode()) : "null") +
-                       ",\"content_length\":" + (fresh ? std::to_string(r.ContentLength()) : "null") +
-                       ",\"response_headers\":" + headers +
-                       ",\"keep_connection\":" + (r.KeepConnection ? "true" : "false") +
-                       ",\"body_bytes\":" + (job.get ? std::to_string(http.LastBodyBytes()) : "null");
-    if (bodyHex && !file) line += ",\"body_hex\":" + (job.get ? "\"" + Hex(memory.Data(), size_t(memory.Size())) + "\"" : "null");
-    if (events) {
-      line += ",\"events\":[";
-      for (size_t i = 0; i < eventList.size(); ++i) line += (i ? "," : "") + eventList[i];
-      line += "]";
-    }
-    line += ",\"error\":" + error + "}\n";
+    tavlox::tools::RequestReport report;
+    report.get = job.get;
+    report.url = job.url;
+    report.error = tavlox::tools::RunRequest(
+        [&] {
+          if (job.get)
+            http.FetchInto(job.url, file ? static_cast<TNetStream&>(*file) : memory);
+          else
+            http.ProbeHead(job.url);
+        },
+        report.ok);
+    allOk = allOk && report.ok;
+    if (bodyHex && !file) report.body = &memory;
+    if (events) report.events = &eventList;
+    const std::string line = tavlox::tools::RequestLine(http, report);
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-    (void)fileStart;
   }
   return allOk ? 0 : 1;
 }
