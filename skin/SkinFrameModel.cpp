@@ -250,7 +250,7 @@ void SkinFrameModel::LayoutButtons() {
   const SkinRect area = !g.buttonsRect.IsEmpty() ? g.buttonsRect : g.captionRect;
   if (area.IsEmpty()) return;
   const bool inLeft = data_->FormInfo.buttonsinleft;
-  const int offset = data_->FormInfo.buttonsoffset;
+  const int offset = ClampSkinOffset(data_->FormInfo.buttonsoffset);
   int x = inLeft ? area.left : area.right;
   auto place = [&](FrameObject& o) {
     const int w = o.record->skinrect.Width(), h = o.record->skinrect.Height();
@@ -355,7 +355,7 @@ FrameHit SkinFrameModel::HitTest(SkinPoint p, int hovered, bool sizingOrMoving) 
     return FrameHit::Object;
   if (!config_.sizeable || state_ == FrameWindowState::Maximized) return plain();
 
-  const int bw = Skinned() ? data_->FormInfo.borderwidth : kDefaultBorder;
+  const int bw = Skinned() ? ClampSkinOffset(data_->FormInfo.borderwidth) : kDefaultBorder;
   const SkinPoint probes[] = {{p.x - bw, p.y}, {p.x, p.y - bw}, {p.x + bw, p.y}, {p.x, p.y + bw}};
   const SkinRect window{0, 0, g.width, g.height};
   bool zone = false;

@@ -78,7 +78,7 @@ std::vector<int32_t> ParseNumberList(std::string_view text, size_t count) {
     }
     auto v = ParseSkinInteger(n);
     if (!v || n.empty()) throw EConvertError::NotAnInteger(n);
-    out.push_back(*v);
+    out.push_back(std::min(*v, kMaxSkinCoordinate));
   }
   if (out.size() != count) throw EConvertError::NotAnInteger("");
   return out;

@@ -49,7 +49,8 @@ class SkinIni {
 // followed by hex digits (32 bits, read as signed), blanks around it ignored (base/Numbers.h).
 using base::ParseSkinInteger;
 // The number-list rule of points and rectangles: "," separates numbers, digits are kept and every
-// other character is dropped. Exactly `count` numbers are required; otherwise EConvertError.
+// other character is dropped. Exactly `count` numbers are required; otherwise EConvertError. A
+// number above kMaxSkinCoordinate is read as kMaxSkinCoordinate.
 std::vector<int32_t> ParseNumberList(std::string_view text, size_t count);
 
 // Readers of the value kinds, each given the parsed text, a section and a key.

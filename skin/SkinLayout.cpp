@@ -18,6 +18,22 @@ SkinPicture NewPiece(int w, int h, bool covered, const PixelAllocator& allocator
   return covered ? SkinPicture::Uninitialised(w, h, 32, allocator) : SkinPicture(w, h, 32, allocator);
 }
 
+// The layout with its corner points and client rectangle kept inside its skin rectangle. A skin
+// may give any numbers there; parts outside the picture would stay empty anyway, but the pieces'
+// sizes follow the numbers (a top piece as high as the client rectangle's top, side pieces
+// higher than the target when the client rectangle's bottom lies below the picture).
+PieceLayout Fitted(const PieceLayout& l) {
+  PieceLayout f = l;
+  const int w = std::max(0, l.skinRect.Width()), h = std::max(0, l.skinRect.Height());
+  for (SkinPoint* p : {&f.leftTop, &f.rightTop, &f.leftBottom, &f.rightBottom}) {
+    p->x = std::clamp(p->x, 0, w);
+    p->y = std::clamp(p->y, 0, h);
+  }
+  SkinRect& c = f.clientRect;
+  c = {std::clamp(c.left, 0, w), std::clamp(c.top, 0, h), std::clamp(c.right, 0, w), std::clamp(c.bottom, 0, h)};
+  return f;
+}
+
 bool InsidePicture(const SkinRect& r, const SkinPicture& p) {
   return !r.IsEmpty() && r.left >= 0 && r.top >= 0 && r.right <= p.Width() && r.bottom <= p.Height();
 }
@@ -27,6 +43,8 @@ bool InsidePicture(const SkinRect& r, const SkinPicture& p) {
 void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
                     int leftWidth, int rightWidth, bool stretch, const SkinRect& clip) {
   if (area.IsEmpty() || srcRect.IsEmpty()) return;
+  leftWidth = ClampSkinOffset(leftWidth);
+  rightWidth = ClampSkinOffset(rightWidth);
   const SkinRect c = IntersectRects(area, clip);
   const int h = srcRect.Height();
   const int middleLeft = srcRect.left + std::max(0, leftWidth);
@@ -43,6 +61,8 @@ void DrawThreePartH(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
 void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const SkinRect& srcRect,
                     int topHeight, int bottomHeight, bool stretch, const SkinRect& clip) {
   if (area.IsEmpty() || srcRect.IsEmpty()) return;
+  topHeight = ClampSkinOffset(topHeight);
+  bottomHeight = ClampSkinOffset(bottomHeight);
   const SkinRect c = IntersectRects(area, clip);
   const int w = srcRect.Width();
   const int middleTop = srcRect.top + std::max(0, topHeight);
@@ -56,8 +76,9 @@ void DrawThreePartV(SkinPicture& dst, const SkinRect& area, const SkinPicture& s
            {srcRect.left, srcRect.bottom - bottomHeight, srcRect.right, srcRect.bottom}, c);
 }
 
-FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int width, int height,
+FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& layout, int width, int height,
                              const PixelAllocator& allocator) {
+  const PieceLayout l = Fitted(layout);
   FramePieces pieces;
   const int skinW = l.skinRect.Width(), skinH = l.skinRect.Height();
   if (src.Empty() || skinW <= 0 || skinH <= 0 || width <= 0 || height <= 0) return pieces;
@@ -106,7 +127,8 @@ FramePieces BuildFramePieces(const SkinPicture& src, const PieceLayout& l, int w
   return pieces;
 }
 
-PiecePlaces PlaceFramePieces(const PieceLayout& l, int width, int height) {
+PiecePlaces PlaceFramePieces(const PieceLayout& layout, int width, int height) {
+  const PieceLayout l = Fitted(layout);
   const int topH = l.clientRect.top, bottomH = l.skinRect.Height() - l.clientRect.bottom;
   const int rightW = l.skinRect.Width() - l.clientRect.right;
   return {{0, 0}, {0, height - bottomH}, {0, topH}, {width - rightW, topH}};
@@ -121,7 +143,8 @@ void DrawFramePieces(SkinPicture& dst, const FramePieces& pieces, const PiecePla
     if (!piece->Empty()) CopyRect(dst, origin.x + at.x, origin.y + at.y, *piece, BoundsOf(*piece), clip);
 }
 
-SkinRect MovedClientRect(const PieceLayout& l, int width, int height) {
+SkinRect MovedClientRect(const PieceLayout& layout, int width, int height) {
+  const PieceLayout l = Fitted(layout);
   const int dx = width - l.skinRect.Width(), dy = height - l.skinRect.Height();
   return {l.clientRect.left, l.clientRect.top, l.clientRect.right + dx, l.clientRect.bottom + dy};
 }
@@ -155,15 +178,16 @@ void DrawNinePart(SkinPicture& dst, const SkinRect& area, const SkinPicture& src
   if (w <= 0 || h <= 0) return;
   const FramePieces pieces = BuildFramePieces(src, layout, w, h);
   const SkinRect client = OffsetRect(MovedClientRect(layout, w, h), area.left, area.top);
-  const SkinRect& ct = layout.clientRect;
+  const SkinRect ct = Fitted(layout).clientRect;
   FillClient(dst, client, src, InPicture(layout, ct.left, ct.top, ct.right, ct.bottom), stretchClient, type,
              IntersectRects(client, clip));
   DrawFramePieces(dst, pieces, PlaceFramePieces(layout, w, h), {area.left, area.top}, clip);
 }
 
-void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& l,
+void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& layout,
                          bool stretchClient, StretchType type, const SkinRect& clip) {
-  if (l.rightBottom.x == l.leftTop.x || l.rightBottom.y == l.leftTop.y) return;
+  if (layout.rightBottom.x == layout.leftTop.x || layout.rightBottom.y == layout.leftTop.y) return;
+  const PieceLayout l = Fitted(layout);
   const int w = area.Width(), h = area.Height();
   if (w <= 0 || h <= 0) return;
   const int skinW = l.skinRect.Width(), skinH = l.skinRect.Height();

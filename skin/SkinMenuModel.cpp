@@ -153,7 +153,7 @@ SkinMenuPopup::SkinMenuPopup(const MenuItem& parent, const MenuLook& look, const
   for (const MenuItem& item : parent.items)
     if (item.visible) items_.push_back(&item);
   const TskDataSkinMenuItem* record = look_.item;
-  int itemsHeight = 0;
+  int64_t itemsHeight = 0;
   for (const MenuItem* item : items_) {
     int h;
     if (item->IsSeparator()) {
@@ -163,7 +163,7 @@ SkinMenuPopup::SkinMenuPopup(const MenuItem& parent, const MenuLook& look, const
       const std::string text = item->shortcut.empty() ? item->caption : item->caption + "  " + item->shortcut;
       if (measure) widestText_ = std::max(widestText_, measure(text).x);
     }
-    h = std::max(0, h);
+    h = std::clamp(h, 0, kMaxSkinCoordinate);
     heights_.push_back(h);
     itemsHeight += h;
   }
@@ -174,8 +174,10 @@ SkinMenuPopup::SkinMenuPopup(const MenuItem& parent, const MenuLook& look, const
   const SkinRect& ir = look_.Skinned() ? look_.window->itemsrect : SkinRect{};
   const int extraW = pic ? pic->Width() - ir.Width() : 2 * kDefaultMenuBorder;
   const int extraH = pic ? pic->Height() - ir.Height() : 2 * kDefaultMenuBorder;
-  int w = widestText_ + 2 + kImageColumnWidth + kMenuTextEndGap + itemExtra + extraW;
-  int h = itemsHeight + extraH;
+  int w = std::min(widestText_ + 2 + kImageColumnWidth + kMenuTextEndGap + itemExtra + extraW, kMaxSkinCoordinate);
+  int h = static_cast<int>(std::min<int64_t>(itemsHeight + extraH, kMaxSkinCoordinate));
+  // However many items there are, the window stays a picture that can be drawn; the rest scrolls.
+  if (itemsHeight + extraH > kMaxSkinCoordinate) scrolling_ = true;
 
   // Too many items for the window, or too high for the work area: the items scroll.
   const int limit = look_.settings.maxItemsInWindow;
@@ -364,7 +366,7 @@ SkinRect SkinMenuPopup::ImageColumn(int index) const {
   const SkinRect r = ItemRect(index);
   if (const TskDataSkinMenuItem* rec = look_.item) {
     if (!rec->imagerect.IsEmpty()) return OffsetRect(rec->imagerect, r.left, r.top);
-    return {r.left, r.top, r.left + rec->itemleftoffset, r.bottom};
+    return {r.left, r.top, r.left + ClampSkinOffset(rec->itemleftoffset), r.bottom};
   }
   return {r.left, r.top, r.left + kDefaultImageColumn - kDefaultMenuBorder, r.bottom};
 }

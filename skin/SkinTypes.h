@@ -1,6 +1,7 @@
 // Plain value types shared by the skin's data layer and everything that draws from it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -67,6 +68,12 @@ struct SkinRect {
   bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
   friend bool operator==(const SkinRect&, const SkinRect&) = default;
 };
+
+// Every coordinate of a skin lies in a picture, and no picture is larger than 32767 pixels a side.
+// A coordinate or offset the definition gives beyond that means nothing; kept within it, the
+// sums the layouts form with window sizes stay far from the integer range.
+inline constexpr int32_t kMaxSkinCoordinate = 32767;
+constexpr int32_t ClampSkinOffset(int32_t v) { return std::clamp(v, -kMaxSkinCoordinate, kMaxSkinCoordinate); }
 
 // A Windows colour value 0x00BBGGRR; system colours have 0xFF in the high byte.
 using SkinColor = int32_t;

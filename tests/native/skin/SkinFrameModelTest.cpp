@@ -3,6 +3,8 @@
 // the system menu, caption text and the pictures drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "RasterFixtures.h"
@@ -497,6 +499,63 @@ TEST(SkinFrameModel, ObjectsMoveAndGrowWithTheirCornerAreas) {
     EXPECT_EQ(o->kind, FrameObjectKind::Other) << t.name;
   }
   EXPECT_FALSE(m.HasShapedRegion()) << "no mask: the whole window";
+}
+
+// A skin may give any numbers; whatever they are, the frame is laid out, shaped and drawn for the
+// window's size without running past the integer range or building pieces beyond the picture.
+TEST(SkinFrameModel, WildNumbersOfASkinStayBounded) {
+  const std::string base =
+      "[PICTURES]\npicture=main.bmp\nmask=mask.bmp\nactivepicturescount=1\n0=main.bmp\n"
+      "[FORMINFO]\nlefttoppoint=10,10\nrighttoppoint=90,10\nleftbottompoint=10,70\nrightbottompoint=90,70\n"
+      "clientrect=5,20,95,75\ncaptionrect=3,3,97,18\nbuttonsoffset=2\nborderwidth=3\nmaskrectarea=5,20,95,75\n"
+      "[SKINOBJECTS]\ncount=3\n0=close:stdbutton\n1=max:stdbutton\n2=caption:caption\n"
+      "[close]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=0,0,12,12\ncommand=cmclose\n"
+      "[max]\nactivepictureindex=0\nskinrectinapicture=1\nskinrect=12,0,24,12\ncommand=cmmaximize\n"
+      "[caption]\nskinrect=3,3,97,18\ntextrect=2,2,80,14\n";
+  static const struct {
+    const char* from;
+    const char* to;
+  } tests[] = {
+      {"clientrect=5,20,95,75", "clientrect=5,100000000,95,75"},
+      {"clientrect=5,20,95,75", "clientrect=5,20,95,2147483647"},
+      {"clientrect=5,20,95,75", "clientrect=2147483647,20,2147483647,75"},
+      {"righttoppoint=90,10", "righttoppoint=2147483647,10"},
+      {"captionrect=3,3,97,18", "captionrect=3,3,2147483647,18"},
+      {"buttonsoffset=2", "buttonsoffset=2147483647"},
+      {"borderwidth=3", "borderwidth=-2147483648"},
+      {"maskrectarea=5,20,95,75", "maskrectarea=2147483647,0,2147483647,2147483647"},
+      {"skinrect=3,3,97,18", "skinrect=3,3,2147483647,2147483647"},
+  };
+  for (const auto& t : tests) {
+    std::string text = base;
+    text.replace(text.find(t.from), std::string(t.from).size(), t.to);
+    TskSkinData data;
+    data.LoadInflated(BuildPackage(text, 0, [](const std::string& name) {
+      SkinPicture p = rastertest::Positions(100, 80);
+      if (name == "mask.bmp")
+        for (uint32_t& px : p.Pixels()) px = 0;
+      return EncodeBmp(p, 24);
+    }));
+    ASSERT_FALSE(data.Empty()) << t.to;
+    SkinFrameModel m;
+    m.SetConfig(FrameConfigFor(FrameForm::Settings));
+    m.SetSkinData(&data);
+    ASSERT_NO_THROW(m.SetSize(130, 100)) << t.to;
+    const SkinRect window{0, 0, 130, 100};
+    for (const SkinRect& r : m.RegionRects()) EXPECT_EQ(IntersectRects(r, window), r) << t.to;
+    auto far = [](const SkinRect& r) {
+      return std::max({std::abs(r.left), std::abs(r.top), std::abs(r.right), std::abs(r.bottom)}) >
+             4 * kMaxSkinCoordinate;
+    };
+    for (const FrameObject& o : m.Objects()) EXPECT_FALSE(far(o.rect)) << t.to;
+    EXPECT_FALSE(far(m.Geometry().clientRect)) << t.to;
+    for (int x : {0, 4, 64, 129}) m.HitTest({x, 2}, -1, false);
+    const FramePieces pieces = RenderFramePieces(m);
+    for (const SkinPicture* p : {&pieces.top, &pieces.bottom, &pieces.left, &pieces.right})
+      EXPECT_TRUE(p->Width() <= 130 && p->Height() <= 100) << t.to;
+    std::vector<uint8_t> inside;
+    EXPECT_EQ(RenderWindow(m, {}, &inside).Width(), 130) << t.to;
+  }
 }
 
 }  // namespace

@@ -111,6 +111,27 @@ TEST(SkinIni, ValueReaders) {
   EXPECT_EQ(ReadString(ini, "v", "absent", "Arial"), "Arial");
 }
 
+TEST(SkinIni, NumbersBeyondEveryPictureAreReadAsTheLargestCoordinate) {
+  static const struct {
+    const char* value;
+    SkinRect expected;
+  } tests[] = {
+      {"0,1,32766,32767", {0, 1, 32766, 32767}},
+      {"32768,1,2,3", {32767, 1, 2, 3}},
+      {"1,2147483647,3,4", {1, 32767, 3, 4}},
+  };
+  for (const auto& t : tests) {
+    SkinIni ini;
+    ini.Set("s", "k", t.value);
+    EXPECT_EQ(ReadRect(ini, "s", "k"), t.expected) << t.value;
+  }
+  SkinIni ini;
+  ini.Set("s", "p", "4000000000,5");
+  EXPECT_THROW(ReadPoint(ini, "s", "p"), EConvertError) << "beyond 32 bits: still no number";
+  ini.Set("s", "p", "2147483647,5");
+  EXPECT_EQ(ReadPoint(ini, "s", "p"), (SkinPoint{32767, 5}));
+}
+
 TEST(SkinIni, MalformedPointsAndRectanglesAreErrors) {
   struct Case {
     const char* value;

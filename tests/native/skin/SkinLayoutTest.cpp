@@ -197,6 +197,44 @@ TEST(SkinLayout, PanelLowerThanItsPicture) {
   EXPECT_EQ(XOf(p.left.Pixel(1, 0)), 141 + 1);
 }
 
+// A skin may give any numbers for the corner points and the client rectangle; the layout keeps
+// them inside the picture, so that the pieces never get larger than the picture and the target,
+// and nothing runs past the integer range.
+TEST(SkinLayout, PointsAndClientBeyondThePictureAreKeptInsideIt) {
+  constexpr int kHuge = 2147483647;
+  static const struct {
+    SkinPoint rightTop;
+    SkinRect clientRect;
+    SkinPoint top, bottom, left, right;  // piece sizes, {0, 0} for none
+    SkinRect moved;
+  } tests[] = {
+      {{7, 3}, {3, 3, 7, 7}, {20, 3}, {20, 3}, {3, 14}, {3, 14}, {3, 3, 17, 17}},
+      {{7, 3}, {3, 100000000, 7, 8}, {20, 10}, {20, 2}, {3, 8}, {3, 8}, {3, 10, 17, 18}},
+      {{7, 3}, {3, 3, 7, kHuge}, {20, 3}, {0, 0}, {3, 17}, {3, 17}, {3, 3, 17, 20}},
+      {{7, 3}, {kHuge, 3, kHuge, 7}, {20, 3}, {20, 3}, {10, 14}, {0, 0}, {10, 3, 20, 17}},
+      {{kHuge, 3}, {3, 3, 7, 7}, {20, 3}, {20, 3}, {3, 14}, {3, 14}, {3, 3, 17, 17}},
+  };
+  SkinPicture black(10, 10);
+  for (const auto& t : tests) {
+    PieceLayout l;
+    l.skinRect = {0, 0, 10, 10};
+    l.leftTop = {3, 3};
+    l.rightTop = t.rightTop;
+    l.leftBottom = {3, 7};
+    l.rightBottom = {7, 7};
+    l.clientRect = t.clientRect;
+    const FramePieces p = BuildFramePieces(Positions(10, 10), l, 20, 20);
+    auto size = [](const SkinPicture& piece) { return SkinPoint{piece.Width(), piece.Height()}; };
+    EXPECT_EQ(size(p.top), t.top) << t.clientRect.top;
+    EXPECT_EQ(size(p.bottom), t.bottom) << t.clientRect.bottom;
+    EXPECT_EQ(size(p.left), t.left) << t.clientRect.left;
+    EXPECT_EQ(size(p.right), t.right) << t.clientRect.right;
+    EXPECT_EQ(MovedClientRect(l, 20, 20), t.moved);
+    for (const SkinRect& r : MaskRegionRects(black, l, 20, 20))
+      EXPECT_EQ(IntersectRects(r, {0, 0, 20, 20}), r) << "a region rectangle outside the window";
+  }
+}
+
 const Grid kNine = {"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"};
 
 PieceLayout NineLayout() {

@@ -54,8 +54,10 @@ MenuItem TestMenu() {
 
 // A small skin: window picture 0 (positions, 20 x 16, items rectangle 2,2,18,14), mask 1, item
 // picture 2 (positions, 40 x 40) with a 10-pixel item, a 2-pixel divider and the given extra text.
-std::unique_ptr<TskSkinData> SmallSkin(const std::string& extra, int maskW = 20) {
-  const std::string text =
+// `change` replaces a text of the skin's own part.
+std::unique_ptr<TskSkinData> SmallSkin(const std::string& extra, int maskW = 20,
+                                       std::pair<std::string, std::string> change = {}) {
+  std::string text =
       "[PICTURES]\npicture=main.bmp\nactivepicturescount=3\n0=pw.bmp\n1=mask.bmp\n2=items.bmp\n"
       "[FORMINFO]\nlefttoppoint=5,5\nrighttoppoint=15,5\nleftbottompoint=5,11\nrightbottompoint=15,11\n"
       "clientrect=2,2,18,14\n"
@@ -63,6 +65,7 @@ std::unique_ptr<TskSkinData> SmallSkin(const std::string& extra, int maskW = 20)
       "leftbottompoint=4,12\nrightbottompoint=16,12\nitemsrect=2,2,18,14\nscrollmarkercolor=255\n"
       "scrollmarkeractivecolor=65280\n" +
       extra;
+  if (!change.first.empty()) text.replace(text.find(change.first), change.first.size(), change.second);
   auto data = std::make_unique<TskSkinData>();
   data->LoadInflated(BuildPackage(text, 0, [&](const std::string& name) {
     if (name == "mask.bmp") {
@@ -479,6 +482,50 @@ TEST(SkinMenu, SmallSkinItemLayout) {
   const std::vector<SkinRect> region = p.RegionRects();
   ASSERT_FALSE(region.empty());
   EXPECT_EQ(region[0], p.ItemsRect());
+}
+
+// A skin may give any numbers in the popup window and item records; the popup stays a window that
+// can be drawn, and nothing runs past the integer range.
+TEST(SkinMenu, WildNumbersOfASkinStayBounded) {
+  static const struct {
+    const char* from;
+    const char* to;
+    SkinRect workArea;
+    SkinPoint size;  // {0, 0}: not checked
+    bool scrolling;
+  } tests[] = {
+      {"skinrect=0,0,12,10", "skinrect=0,0,12,1000000000", {0, 0, 0, 0}, {0, 32767}, true},
+      {"skinrect=0,0,12,10", "skinrect=0,0,12,1000000000", kWorkArea, {0, 1040}, true},
+      {"itemleftoffset=3", "itemleftoffset=2147483647", kWorkArea, {0, 0}, false},
+      {"itemrightoffset=2", "itemrightoffset=-2147483648", kWorkArea, {0, 0}, false},
+      {"dividerleftoffset=3", "dividerleftoffset=2147483647", kWorkArea, {0, 0}, false},
+      {"textrect=4,1,11,9", "textrect=2147483647,1,2147483647,9", kWorkArea, {0, 0}, false},
+      {"righttoppoint=16,4", "righttoppoint=2147483647,4", kWorkArea, {53, 36}, false},
+  };
+  for (const auto& t : tests) {
+    std::string extra = kSmallItem;
+    const bool inPopup = std::string(t.from).rfind("righttoppoint", 0) == 0;
+    std::unique_ptr<TskSkinData> data;
+    if (inPopup) {
+      data = SmallSkin(extra, 20, {t.from, t.to});
+    } else {
+      extra.replace(extra.find(t.from), std::string(t.from).size(), t.to);
+      data = SmallSkin(extra);
+    }
+    MenuItem menu;
+    menu.items = {Item("a"), Item("-"), Item("b"), Item("c")};
+    SkinMenuPopup p(menu, MenuLookOf(data.get()), Fixed(10), t.workArea);
+    if (t.size.x) EXPECT_EQ(p.Size().x, t.size.x) << t.to;
+    if (t.size.y) EXPECT_EQ(p.Size().y, t.size.y) << t.to;
+    EXPECT_EQ(p.Scrolling(), t.scrolling) << t.to;
+    p.Select(2);
+    p.EnsureVisible(3);
+    for (int i = 0; i < p.Count(); ++i)
+      if (p.Selectable(i)) p.TextOf(i, ClassicMenuColors());
+    if (static_cast<int64_t>(p.Size().x) * p.Size().y <= kMaxPicturePixels)
+      EXPECT_EQ(p.Render(ClassicMenuColors()).Height(), p.Size().y) << t.to;
+    p.RegionRects();
+  }
 }
 
 TEST(SkinMenu, SystemMenuItemsRunTheirCommands) {
