@@ -599,11 +599,21 @@ void DrawImage(SkinPicture& dst, SkinPoint origin, const SkinFrameModel::ObjectI
   const int w = std::min(img.rect.Width(), img.blendRect.Width());
   const int h = std::min(img.rect.Height(), img.blendRect.Height());
   if (w <= 0 || h <= 0) return;
-  SkinPicture from(w, h), to(w, h);
-  CopyRect(from, 0, 0, *img.picture, img.rect);
-  CopyRect(to, 0, 0, *img.blendPicture, img.blendRect);
+  // Only the part that lands in the picture is blended: a skin's image may be larger than any
+  // window, and two pictures of its whole size could not even be made.
+  const SkinRect shown =
+      IntersectRects(IntersectRects({target.left, target.top, target.left + w, target.top + h}, target), BoundsOf(dst));
+  if (shown.IsEmpty()) return;
+  const int dx = shown.left - target.left, dy = shown.top - target.top;
+  const int sw = shown.Width(), sh = shown.Height();
+  SkinPicture from(sw, sh), to(sw, sh);
+  CopyRect(from, 0, 0, *img.picture,
+           {img.rect.left + dx, img.rect.top + dy, img.rect.left + dx + sw, img.rect.top + dy + sh});
+  CopyRect(
+      to, 0, 0, *img.blendPicture,
+      {img.blendRect.left + dx, img.blendRect.top + dy, img.blendRect.left + dx + sw, img.blendRect.top + dy + sh});
   BlendPictures(from, from, to, img.blend);
-  CopyRect(dst, target.left, target.top, from, BoundsOf(from), target);
+  CopyRect(dst, shown.left, shown.top, from, BoundsOf(from));
 }
 
 }  // namespace

@@ -425,13 +425,17 @@ void SkinMenuPopup::DrawItem(SkinPicture& dst, int index, const MenuColors& colo
   } else if (f >= 1) {
     draw(dst, r, active, c);
   } else {
-    // A fade: both images laid out alone, blended, put in place.
-    const SkinRect local{0, 0, r.Width(), r.Height()};
-    SkinPicture from(r.Width(), r.Height()), to(r.Width(), r.Height()), mixed(r.Width(), r.Height());
+    // A fade: both images laid out alone, blended, put in place; only the part that shows, as an
+    // item may be far larger than the window.
+    const SkinRect shown = IntersectRects(c, BoundsOf(dst));
+    if (shown.IsEmpty()) return;
+    const SkinRect local = OffsetRect(r, -shown.left, -shown.top);
+    const int w = shown.Width(), h = shown.Height();
+    SkinPicture from(w, h), to(w, h), mixed(w, h);
     draw(from, local, normal, kNoClip);
     draw(to, local, active, kNoClip);
     BlendPictures(mixed, from, to, f);
-    CopyRect(dst, r.left, r.top, mixed, local, c);
+    CopyRect(dst, shown.left, shown.top, mixed, BoundsOf(mixed));
   }
 }
 

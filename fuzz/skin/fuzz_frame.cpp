@@ -117,7 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(window.Width() == width && window.Height() == height);
     Check(inside.size() == static_cast<size_t>(width) * height);
     SkinPicture part(width, std::max(1, height / 2));
-    for (const FrameObject& o : model.Objects()) DrawFrameObject(part, {0, height / 4}, model, o, true);
+    for (FrameObject& o : model.Objects()) {
+      DrawFrameObject(part, {0, height / 4}, model, o, true);
+      // Halfway through a fade the two images are blended.
+      o.active = true;
+      o.pressed = false;
+      o.morph = 0.5;
+      DrawFrameObject(part, {0, height / 4}, model, o, false);
+    }
     FillClientBackground(part, g.clientRect, model, colors.face, {0, 0, width / 2, height});
   }
   model.DropObjects();

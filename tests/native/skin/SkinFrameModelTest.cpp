@@ -525,6 +525,8 @@ TEST(SkinFrameModel, WildNumbersOfASkinStayBounded) {
       {"borderwidth=3", "borderwidth=-2147483648"},
       {"maskrectarea=5,20,95,75", "maskrectarea=2147483647,0,2147483647,2147483647"},
       {"skinrect=3,3,97,18", "skinrect=3,3,2147483647,2147483647"},
+      {"skinrect=0,0,12,12\ncommand=cmclose",
+       "skinrect=0,0,30000,30000\nactiveskinrect=0,0,30000,30000\ncommand=cmclose"},
   };
   for (const auto& t : tests) {
     std::string text = base;
@@ -555,6 +557,13 @@ TEST(SkinFrameModel, WildNumbersOfASkinStayBounded) {
       EXPECT_TRUE(p->Width() <= 130 && p->Height() <= 100) << t.to;
     std::vector<uint8_t> inside;
     EXPECT_EQ(RenderWindow(m, {}, &inside).Width(), 130) << t.to;
+    // Halfway through a fade from the normal to the hot image.
+    SkinPicture picture(130, 100);
+    for (FrameObject& o : m.Objects()) {
+      o.active = true;
+      o.morph = 0.5;
+      ASSERT_NO_THROW(DrawFrameObject(picture, {0, 0}, m, o, true)) << t.to;
+    }
   }
 }
 
