@@ -228,6 +228,16 @@ def write_model_seeds():
           b"\0" + bytes([0, 5]) + b"plain" + bytes([8, 4, 0xE4, 0xB8, 0xAD, 0xC3]) + b"GBK\xb9\xd8" +
           bytes([1, 3]) + b"n\0x" + bytes([0xFF] * 8) + bytes([5, 1]) + b"a" + bytes([0, 2]) + b"\"\\" + bytes([7, 6]))
     write("tools_skin_json", "info-of-a-skin", b"\1" + skinned + SMALL_FRAME.encode())
+    objects = ("menuitem mainmenubaritem mainmenuitem stdbutton mainmenubarbutton button caption trackbar gauge "
+               "framegauge frameregulator label bitlabel switch animate userobject").split()
+    controls = ("slider bevel panel expanel menubutton button checkradio gauge splitter trackbar label stdlabel "
+                "bitlabel frameregulator framegauge animate updown switch grid tab mainmenubar controlbar memo edit "
+                "checklistbox listbox combobox scrollbar spinedit").split()
+    every = ("[VERSION]\nskinname=All\n[SKINAREAS]\ncount=1\n0=area:1,2,3,4\n[SKINOBJECTS]\ncount=%d\n" % len(objects) +
+             "".join("%d=o%d:%s\n" % (i, i, w) for i, w in enumerate(objects)) +
+             "[SKINCONTROLS]\ncount=%d\n" % len(controls) +
+             "".join("%d=c%d:%s\n" % (i, i, w) for i, w in enumerate(controls)))
+    write("tools_skin_json", "info-of-every-record", b"\1" + skin_header((8, 8)) + every.encode())
     write("tools_skin_json", "info-of-a-broken-skin", b"\1" + skinned + b"[FORMINFO]\nclientrect=1,2,3\xb9\xd8\n")
 
     for name, (head, get) in RESPONSES.items():
