@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets, one after the other, each for SECONDS (default 300), and prints one
+# Runs the libFuzzer targets, each for SECONDS (default 300), and prints one
 # line per target: executions, coverage, corpus size and the result.
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: e.g. fuzz_http_uri (default: every target)
 #
+# TAVLOX_FUZZ_PARALLEL=N runs N targets at a time (default 1); with a shared machine, run the whole
+# script under "nice -n 19". Each line also gives the CPU seconds the target actually received.
+# TAVLOX_FUZZ_TIMEOUT=S sets the time one input may take (default 10 s of wall time; raise it on a
+# loaded machine, where a slow input is not yet a hang).
+#
 # Builds the sanitizer build (build/asan, clang with TAVLOX_FUZZ) when needed. Each target starts
 # from its committed seeds (fuzz/corpus/<name without fuzz_>/) and from what earlier runs found
-# (build/fuzz/<target>/corpus). A crash, a leak, an input that runs over 10 s or over 2 GiB is a
-# finding: the input is kept as build/fuzz/<target>/crash-* (or leak-, timeout-, oom-) and the
-# script exits non-zero. Reproduce one with: build/asan/fuzz/.../<target> <that file>
+# (build/fuzz/<target>/corpus). A crash, a leak, an input that runs over the timeout or over 2 GiB
+# is a finding: the input is kept as build/fuzz/<target>/crash-* (or leak-, timeout-, oom-) and
+# the script exits non-zero. Reproduce one with: build/asan/fuzz/.../<target> <that file>
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -38,20 +43,31 @@ else
   selected=("${all[@]}")
 fi
 
-failed=0
-for exe in "${selected[@]}"; do
+parallel=${TAVLOX_FUZZ_PARALLEL:-1}
+timeout=${TAVLOX_FUZZ_TIMEOUT:-10}
+for v in "$parallel" "$timeout"; do
+  [[ $v =~ ^[0-9]+$ ]] && [ "$v" -gt 0 ] || { echo "TAVLOX_FUZZ_PARALLEL and TAVLOX_FUZZ_TIMEOUT take positive numbers" >&2; exit 2; }
+done
+
+# Runs one target and writes its line to build/fuzz/<target>/last-run.line; the exit status is the
+# fuzzer's.
+run_target() {
+  local exe=$1 name work seeds log rc cpu runs status cov ft corpus artifact result
   name=$(basename "$exe")
   work="$build/fuzz/$name"
   mkdir -p "$work/corpus"
   seeds="$root/fuzz/corpus/${name#fuzz_}"
-  seed_dirs=()
+  local seed_dirs=()
   [ -d "$seeds" ] && seed_dirs=("$seeds")
   log="$work/last-run.log"
+  rm -f "$work/last-run.line"
   # New finds go into the first directory (the build's corpus); the seeds are only read.
-  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/" "$work/corpus" "${seed_dirs[@]}" >"$log" 2>&1
-  rc=$?
+  cpu=$( { TIMEFORMAT='%U %S'; time ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+    UBSAN_OPTIONS=print_stacktrace=1 "$exe" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
+    -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${seed_dirs[@]}" \
+    >"$log" 2>&1; echo "rc $?" >"$work/last-run.rc"; } 2>&1 )
+  rc=$(sed -n 's/^rc //p' "$work/last-run.rc")
+  cpu=$(awk '{ printf "%d", $1 + $2 }' <<<"$cpu")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   status=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$status")
@@ -61,10 +77,27 @@ for exe in "${selected[@]}"; do
   if [ "$rc" = 0 ]; then
     result=ok
   else
-    failed=1
     result="FINDING (exit $rc${artifact:+, input $artifact}; log $log)"
   fi
-  printf '%-28s %10s runs in %ss  cov %-6s ft %-7s corpus %-6s %s\n' "$name" "${runs:-?}" "$seconds" "${cov:-?}" "${ft:-?}" \
-    "$corpus" "$result"
+  printf '%-28s %10s runs in %ss (cpu %ss)  cov %-6s ft %-7s corpus %-6s %s\n' "$name" "${runs:-?}" "$seconds" \
+    "${cpu:-?}" "${cov:-?}" "${ft:-?}" "$corpus" "$result" >"$work/last-run.line"
+  return "$rc"
+}
+
+failed=0
+running=0
+for exe in "${selected[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  run_target "$exe" &
+  running=$((running + 1))
+done
+wait
+for exe in "${selected[@]}"; do
+  work="$build/fuzz/$(basename "$exe")"
+  cat "$work/last-run.line" 2>/dev/null || { echo "$(basename "$exe"): no result" ; failed=1; }
+  [ "$(sed -n 's/^rc //p' "$work/last-run.rc" 2>/dev/null)" = 0 ] || failed=1
 done
 exit "$failed"
