@@ -67,7 +67,7 @@ run_target() {
     -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${seed_dirs[@]}" \
     >"$log" 2>&1; echo "rc $?" >"$work/last-run.rc"; } 2>&1 )
   rc=$(sed -n 's/^rc //p' "$work/last-run.rc")
-  cpu=$(awk '{ printf "%d", $1 + $2 }' <<<"$cpu")
+  cpu=$(awk '{ printf "%.0f", $1 + $2 }' <<<"$cpu")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   status=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$status")
@@ -85,19 +85,29 @@ run_target() {
 }
 
 failed=0
-running=0
-for exe in "${selected[@]}"; do
-  if [ "$running" -ge "$parallel" ]; then
-    wait -n
-    running=$((running - 1))
-  fi
-  run_target "$exe" &
-  running=$((running + 1))
-done
-wait
-for exe in "${selected[@]}"; do
-  work="$build/fuzz/$(basename "$exe")"
-  cat "$work/last-run.line" 2>/dev/null || { echo "$(basename "$exe"): no result" ; failed=1; }
+report() {
+  local work
+  work="$build/fuzz/$(basename "$1")"
+  cat "$work/last-run.line" 2>/dev/null || { echo "$(basename "$1"): no result"; failed=1; }
   [ "$(sed -n 's/^rc //p' "$work/last-run.rc" 2>/dev/null)" = 0 ] || failed=1
-done
+}
+if [ "$parallel" = 1 ]; then
+  # One after the other, each line as soon as its target is done.
+  for exe in "${selected[@]}"; do
+    run_target "$exe"
+    report "$exe"
+  done
+else
+  running=0
+  for exe in "${selected[@]}"; do
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+    run_target "$exe" &
+    running=$((running + 1))
+  done
+  wait
+  for exe in "${selected[@]}"; do report "$exe"; done
+fi
 exit "$failed"
