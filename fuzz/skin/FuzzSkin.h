@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Exception.h"
 #include "skin/SkinData.h"
 #include "skin/SkinPicture.h"
 
@@ -97,7 +98,7 @@ inline std::vector<uint8_t> SkinPackageOf(const SkinHeader& header, std::span<co
 inline bool LoadFuzzSkin(skin::TskSkinData& data, const SkinHeader& header, std::span<const uint8_t> text) {
   try {
     data.LoadInflated(SkinPackageOf(header, text));
-  } catch (const skin::SkinError&) {
+  } catch (const base::Exception&) {  // the skin's errors and a number that does not read
     return false;
   }
   return !data.Empty();
