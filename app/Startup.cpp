@@ -15,6 +15,7 @@
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::app {
 
@@ -52,7 +53,7 @@ int RunProgram(void (*createWindows)()) {
     if (comUp) CoUninitialize();
   };
   try {
-    browser::OleCheck(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    ui::OleCheck(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     comUp = true;
     if (atm::StartComServer()) {
       finalizeModules();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "ui/Bstr.h"
+
 namespace tavlox::atm {
 
 namespace {
@@ -41,26 +43,6 @@ class TypeAttr {
 std::unique_ptr<TComServer> g_server;
 
 }  // namespace
-
-std::string OleErrorMessage(HRESULT code) {
-  char* buffer = nullptr;
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::string text;
-  if (n && buffer) text.assign(buffer, n);
-  if (buffer) LocalFree(buffer);
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  if (text.empty()) {
-    char fallback[32];
-    std::snprintf(fallback, sizeof fallback, "OLE error %.8lX", static_cast<unsigned long>(code));
-    text = fallback;
-  }
-  return text;
-}
-
-void OleCheck(HRESULT code) {
-  if (FAILED(code)) throw EOleSysError(OleErrorMessage(code), code);
-}
 
 // ---- TMyExt ----
 
@@ -139,15 +121,13 @@ HRESULT TMyExt::InterfaceSupportsErrorInfo(REFIID iid) {
 // ---- TAutoObjectFactory ----
 
 TAutoObjectFactory::TAutoObjectFactory(ITypeLib* typeLib, const CLSID& clsid) : clsid_(clsid) {
-  if (!typeLib || typeLib->GetTypeInfoOfGuid(clsid, classInfo_.ReleaseAndGetAddressOf()) != S_OK || !classInfo_)
+  if (!typeLib || typeLib->GetTypeInfoOfGuid(clsid, classInfo_.Put()) != S_OK || !classInfo_)
     throw EOleError(ClassMessage("Type information missing for class %s"));
-  BSTR name = nullptr, doc = nullptr;
-  if (SUCCEEDED(classInfo_->GetDocumentation(MEMBERID_NIL, &name, &doc, nullptr, nullptr))) {
-    if (name) className_ = name;
-    if (doc) description_ = doc;
+  ui::Bstr name, doc;
+  if (SUCCEEDED(classInfo_->GetDocumentation(MEMBERID_NIL, name.Put(), doc.Put(), nullptr, nullptr))) {
+    if (name.Get()) className_ = name.Get();
+    if (doc.Get()) description_ = doc.Get();
   }
-  SysFreeString(name);
-  SysFreeString(doc);
 
   // The coclass's default interface.
   {
@@ -158,8 +138,7 @@ TAutoObjectFactory::TAutoObjectFactory(ITypeLib* typeLib, const CLSID& clsid) : 
       if (FAILED(classInfo_->GetImplTypeFlags(i, &flags)) || !(flags & IMPLTYPEFLAG_FDEFAULT) ||
           (flags & IMPLTYPEFLAG_FSOURCE))
         continue;
-      if (SUCCEEDED(classInfo_->GetRefTypeOfImplType(i, &ref)))
-        classInfo_->GetRefTypeInfo(ref, dispTypeInfo_.ReleaseAndGetAddressOf());
+      if (SUCCEEDED(classInfo_->GetRefTypeOfImplType(i, &ref))) classInfo_->GetRefTypeInfo(ref, dispTypeInfo_.Put());
     }
   }
   if (!dispTypeInfo_) throw EOleError(ClassMessage("Incorrect type information for class %s"));
@@ -186,14 +165,12 @@ HRESULT TAutoObjectFactory::CreateInstance(REFIID iid, void** out) const {
 // ---- TComServer ----
 
 TComServer::TComServer(std::wstring serverFileName, TStartMode startMode)
-    : serverFileName_(std::move(serverFileName)), startMode_(startMode) {
-  oleAut32_ = LoadLibraryA("OLEAUT32.DLL");
-}
+    : serverFileName_(std::move(serverFileName)), startMode_(startMode), oleAut32_(LoadLibraryA("OLEAUT32.DLL")) {}
 
+// The factory and the library go before the extra reference to OLEAUT32.DLL.
 TComServer::~TComServer() {
   factory_.reset();
   typeLib_.Reset();
-  if (oleAut32_) FreeLibrary(oleAut32_);
 }
 
 std::wstring TComServer::HelpDirectory() const {
@@ -202,7 +179,7 @@ std::wstring TComServer::HelpDirectory() const {
 }
 
 ITypeLib* TComServer::TypeLib() {
-  if (!typeLib_) OleCheck(LoadTypeLib(serverFileName_.c_str(), typeLib_.ReleaseAndGetAddressOf()));
+  if (!typeLib_) OleCheck(LoadTypeLib(serverFileName_.c_str(), typeLib_.Put()));
   return typeLib_.Get();
 }
 
@@ -213,9 +190,9 @@ void TComServer::RegisterTypeLibrary() {
 }
 
 void TComServer::UnregisterTypeLibrary() {
-  using UnRegisterTypeLibFn = HRESULT(WINAPI*)(REFGUID, WORD, WORD, LCID, SYSKIND);
   if (!oleAut32_) return;
-  auto unregister = reinterpret_cast<UnRegisterTypeLibFn>(GetProcAddress(oleAut32_, "UnRegisterTypeLib"));
+  auto unregister =
+      reinterpret_cast<decltype(&::UnRegisterTypeLib)>(GetProcAddress(oleAut32_.Get(), "UnRegisterTypeLib"));
   if (unregister)
     unregister(Tavlox_TLB::LIBID_Tavlox, Tavlox_TLB::TavloxMajorVersion, Tavlox_TLB::TavloxMinorVersion, 0, SYS_WIN32);
 }
@@ -240,7 +217,10 @@ std::wstring ModuleLongFileName(HMODULE module) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     DWORD n = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) throw EOleSysError(OleErrorMessage(HRESULT_FROM_WIN32(GetLastError())), HRESULT_FROM_WIN32(GetLastError()));
+    if (n == 0) {
+      const HRESULT hr = HRESULT_FROM_WIN32(GetLastError());
+      throw EOleSysError(ui::SysErrorMessage(hr), hr);
+    }
     if (n < path.size()) {
       path.resize(n);
       break;
@@ -258,10 +238,9 @@ std::wstring ModuleLongFileName(HMODULE module) {
 
 TStartMode StartModeFromCommandLine() {
   int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  ui::UniqueLocalMemory<LPWSTR*> argv(CommandLineToArgvW(GetCommandLineW(), &argc));
   std::vector<std::string> args;
-  for (int i = 1; argv && i < argc; ++i) args.push_back(WideToUtf8(argv[i]));
-  if (argv) LocalFree(argv);
+  for (int i = 1; argv && i < argc; ++i) args.push_back(WideToUtf8(argv.Get()[i]));
   return tavlox::ops::StartModeOf(args);
 }
 

@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <oaidl.h>
 #include <ocidl.h>
-#include <wrl/client.h>
 
 #include <atomic>
 #include <memory>
@@ -16,12 +15,15 @@
 
 #include "app/Tavlox_TLB.h"
 #include "app/ops/ShellRules.h"
+#include "ui/ComPtr.h"
 #include "ui/Exceptions.h"
+#include "ui/UniqueHandle.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::atm {
 
-using Microsoft::WRL::ComPtr;
 using tavlox::ops::TStartMode;
+using tavlox::ui::ComPtr;
 
 // A failure of the automation layer; its message is in the ANSI code page. The start-up error
 // box names it by ClassName().
@@ -34,10 +36,7 @@ class EOleError : public tavlox::ui::Exception {
 // A failed platform call, carrying the platform's message for the HRESULT (the framework's kind).
 using EOleSysError = tavlox::ui::EOleSysError;
 
-// The platform's text for an HRESULT (without the final line break), or "OLE error XXXXXXXX".
-std::string OleErrorMessage(HRESULT code);
-// Raises EOleSysError for a failed HRESULT.
-void OleCheck(HRESULT code);
+using tavlox::ui::OleCheck;
 
 // The automation object of class MyExt. Nothing in the program creates one; it exists so that
 // the factory can check that the class implements the coclass's default interface.
@@ -132,7 +131,7 @@ class TComServer {
   std::wstring serverFileName_;
   TStartMode startMode_;
   ComPtr<ITypeLib> typeLib_;
-  HMODULE oleAut32_ = nullptr;  // the extra reference taken at initialisation
+  ui::UniqueModule oleAut32_;  // the extra reference taken at initialisation
   std::unique_ptr<TAutoObjectFactory> factory_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/U_dm.h"
 
 #include "ui/Application.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::app {
 
@@ -18,7 +19,7 @@ Tdm::Tdm(ui::TComponent* owner) : ui::TDataModule(owner) {
 
 void Tdm::DataModuleCreate(ui::TObject* sender) {
   // The Jet database beside the program; the connection is prepared, never opened.
-  ops::DataModuleCreate(con1, ops::ExecutableDirectoryAnsi());
+  ops::DataModuleCreate(con1, ui::ExecutableDirectory());
 }
 
 }  // namespace tavlox::app

@@ -5,9 +5,9 @@
 
 #include "app/Texts.h"
 #include "app/U_Main.h"
-#include "app/ops/DataConnection.h"
 #include "app/ops/PlayerInstaller.h"
 #include "app/ops/StartupChecks.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::app {
 
@@ -72,7 +72,7 @@ void TF_downqvod::tmr1Timer(ui::TObject* sender) {
   ops::InstallerDialogHooks hooks{
       [this](int64_t max) { pb1->SetRange(pb1->Min(), ClampToInt(std::max<int64_t>(max, 0))); },
       [this] { Close(); }};
-  ops::RunInstallerStep(Handle(), http1, hooks, ops::ExecutableDirectoryAnsi(), InstallerUrl, VendorHome);
+  ops::RunInstallerStep(Handle(), http1, hooks, ui::ExecutableDirectory(), InstallerUrl, VendorHome);
 }
 
 void TF_downqvod::http1Work(ui::TObject* sender, int workMode, int workCount) {

@@ -4,11 +4,19 @@
 #include <cstring>
 #include <map>
 
+#include "base/ScopeGuard.h"
 #include "ui/Application.h"
+#include "ui/Bstr.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
+#include "ui/GdiOwners.h"
+#include "ui/Variant.h"
 
 namespace tavlox::browser {
+
+using ui::ComPtr;
+using ui::OleCheck;
+
 namespace {
 
 constexpr RECT kClipRect{0, 0, 32767, 32767};
@@ -21,69 +29,44 @@ std::map<HWND, TOleControl*>& UIActiveControls() {
   return map;
 }
 
-template <class T>
-void ReleaseAndNull(T*& p) {
-  if (p) {
-    T* q = p;
-    p = nullptr;
-    q->Release();
-  }
+// The connection point of `object` for the interface `iid`, or null.
+ComPtr<IConnectionPoint> ConnectionPointOf(IUnknown* object, REFIID iid) {
+  ComPtr<IConnectionPointContainer> container;
+  ComPtr<IConnectionPoint> point;
+  if (object && SUCCEEDED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())))
+    container->FindConnectionPoint(iid, point.Put());
+  return point;
 }
 
 void Unadvise(IUnknown* object, REFIID iid, DWORD& cookie) {
   if (!cookie || !object) return;
-  IConnectionPointContainer* container = nullptr;
-  if (SUCCEEDED(object->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)))) {
-    IConnectionPoint* point = nullptr;
-    if (SUCCEEDED(container->FindConnectionPoint(iid, &point))) {
-      point->Unadvise(cookie);
-      point->Release();
-    }
-    container->Release();
-  }
+  if (ComPtr<IConnectionPoint> point = ConnectionPointOf(object, iid)) point->Unadvise(cookie);
   cookie = 0;
 }
 
 void Advise(IUnknown* object, REFIID iid, IUnknown* sink, DWORD& cookie) {
-  IConnectionPointContainer* container = nullptr;
-  if (SUCCEEDED(object->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)))) {
-    IConnectionPoint* point = nullptr;
-    if (SUCCEEDED(container->FindConnectionPoint(iid, &point))) {
-      if (FAILED(point->Advise(sink, &cookie))) cookie = 0;
-      point->Release();
-    }
-    container->Release();
-  }
+  if (ComPtr<IConnectionPoint> point = ConnectionPointOf(object, iid))
+    if (FAILED(point->Advise(sink, &cookie))) cookie = 0;
 }
 
 // Reads a property of the control's automation interface.
-HRESULT GetDispProperty(IDispatch* dispatch, DISPID dispid, VARIANT& value) {
+HRESULT GetDispProperty(IDispatch* dispatch, DISPID dispid, ui::Variant& value) {
   DISPPARAMS none{nullptr, nullptr, 0, 0};
-  VariantInit(&value);
-  return dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr,
+  return dispatch->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, value.Put(), nullptr,
                           nullptr);
+}
+
+int ScreenPixelsPerInch(int axis) {
+  ui::ScopedGetDC screen(nullptr);
+  int ppi = screen.Get() ? GetDeviceCaps(screen.Get(), axis) : 0;
+  return ppi > 0 ? ppi : 96;
 }
 
 }  // namespace
 
-HRESULT OleCheck(HRESULT hr) {
-  if (FAILED(hr)) throw ui::EOleSysError(ui::SysErrorMessage(hr), hr);
-  return hr;
-}
+int TOleControl::PixelsPerInchX() { return ScreenPixelsPerInch(LOGPIXELSX); }
 
-int TOleControl::PixelsPerInchX() {
-  HDC dc = GetDC(nullptr);
-  int ppi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(nullptr, dc);
-  return ppi > 0 ? ppi : 96;
-}
-
-int TOleControl::PixelsPerInchY() {
-  HDC dc = GetDC(nullptr);
-  int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return ppi > 0 ? ppi : 96;
-}
+int TOleControl::PixelsPerInchY() { return ScreenPixelsPerInch(LOGPIXELSY); }
 
 // --- thin per-interface classes ----------------------------------------------------------------
 
@@ -173,11 +156,8 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE OnInPlaceActivate() override {
     if (!host_->oleObject_) return E_UNEXPECTED;
-    ReleaseAndNull(host_->inplaceObject_);
-    ReleaseAndNull(host_->inplaceActiveObject_);
-    host_->oleObject_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&host_->inplaceObject_));
-    host_->oleObject_->QueryInterface(IID_IOleInPlaceActiveObject,
-                                      reinterpret_cast<void**>(&host_->inplaceActiveObject_));
+    host_->oleObject_.As(IID_IOleInPlaceObject, host_->inplaceObject_);
+    host_->oleObject_.As(IID_IOleInPlaceActiveObject, host_->inplaceActiveObject_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnUIActivate() override {
@@ -187,7 +167,7 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   HRESULT STDMETHODCALLTYPE GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** doc, LPRECT pos,
                                              LPRECT clip, LPOLEINPLACEFRAMEINFO info) override {
     if (!frame || !doc || !pos || !clip || !info) return E_POINTER;
-    *frame = static_cast<IOleInPlaceFrame*>(host_->inplaceFrame_);
+    *frame = host_->inplaceFrame_.get();
     (*frame)->AddRef();
     *doc = nullptr;
     *pos = {host_->Left(), host_->Top(), host_->Left() + host_->Width(), host_->Top() + host_->Height()};
@@ -205,8 +185,8 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override {
-    ReleaseAndNull(host_->inplaceObject_);
-    ReleaseAndNull(host_->inplaceActiveObject_);
+    host_->inplaceObject_.Reset();
+    host_->inplaceActiveObject_.Reset();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DiscardUndoState() override { return E_NOTIMPL; }
@@ -320,21 +300,21 @@ HRESULT STDMETHODCALLTYPE TEventDispatch::Invoke(DISPID dispid, REFIID, LCID, WO
 TOleControl::TOleControl(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor)
     : ui::TWinControl(owner, parent),
       descriptor_(descriptor),
-      clientSite_(new ClientSiteImpl(this)),
-      inplaceSite_(new InPlaceSiteImpl(this)),
-      inplaceFrame_(new InPlaceFrameImpl(this)),
-      controlSite_(new ControlSiteImpl(this)),
-      ambient_(new AmbientDispatchImpl(this)),
-      notifySink_(new PropertyNotifySinkImpl(this)),
-      simpleFrameSite_(new SimpleFrameSiteImpl(this)),
-      eventDispatch_(new TEventDispatch(this)) {
+      clientSite_(std::make_unique<ClientSiteImpl>(this)),
+      inplaceSite_(std::make_unique<InPlaceSiteImpl>(this)),
+      inplaceFrame_(std::make_unique<InPlaceFrameImpl>(this)),
+      controlSite_(std::make_unique<ControlSiteImpl>(this)),
+      ambient_(std::make_unique<AmbientDispatchImpl>(this)),
+      notifySink_(std::make_unique<PropertyNotifySinkImpl>(this)),
+      simpleFrameSite_(std::make_unique<SimpleFrameSiteImpl>(this)),
+      eventDispatch_(std::make_unique<TEventDispatch>(this)) {
   ++descriptor_.instanceCount;
   try {
     OleCheck(CoCreateInstance(descriptor_.classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IOleObject,
-                              reinterpret_cast<void**>(&oleObject_)));
+                              oleObject_.PutVoid()));
     OleCheck(oleObject_->GetMiscStatus(DVASPECT_CONTENT, &miscStatus_));
     if (miscStatus_ & OLEMISC_SETCLIENTSITEFIRST) oleObject_->SetClientSite(ClientSite());
-    OleCheck(oleObject_->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&persistStream_)));
+    OleCheck(oleObject_.As(IID_IPersistStreamInit, persistStream_));
     if (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) SetVisible(false);
     SIZEL extent{};
     OleCheck(oleObject_->GetExtent(DVASPECT_CONTENT, &extent));
@@ -358,37 +338,28 @@ TOleControl::~TOleControl() {
   DestroyWnd();
   DisconnectSinks();
   ReleaseControlInterfaces();
-  if (storedState_) GlobalFree(storedState_);
-  storedState_ = nullptr;
+  storedState_.Reset();
   ReleaseControlAndSite();
 }
 
 // The last step of destruction, and the undoing of a construction that failed half-way: the
-// control gives up its site, then the host's own site objects go.
+// control gives up its site while the host's own site objects are still alive (they go with the
+// members, after this).
 void TOleControl::ReleaseControlAndSite() {
-  ReleaseAndNull(persistStream_);
+  persistStream_.Reset();
   if (oleObject_) oleObject_->SetClientSite(nullptr);
-  ReleaseAndNull(oleObject_);
-  ReleaseAndNull(inplaceObject_);
-  ReleaseAndNull(inplaceActiveObject_);
+  oleObject_.Reset();
+  inplaceObject_.Reset();
+  inplaceActiveObject_.Reset();
   --descriptor_.instanceCount;
-  delete eventDispatch_;
-  delete simpleFrameSite_;
-  delete notifySink_;
-  delete ambient_;
-  delete controlSite_;
-  delete inplaceFrame_;
-  delete inplaceSite_;
-  delete clientSite_;
 }
 
 void TOleControl::SetControlData(const void* bytes, size_t size) {
-  if (storedState_) GlobalFree(storedState_);
-  storedState_ = GlobalAlloc(GMEM_MOVEABLE, size);
+  storedState_.Reset(GlobalAlloc(GMEM_MOVEABLE, size));
   if (!storedState_) throw ui::Exception("Out of memory");
-  void* p = GlobalLock(storedState_);
+  void* p = GlobalLock(storedState_.Get());
   std::memcpy(p, bytes, size);
-  GlobalUnlock(storedState_);
+  GlobalUnlock(storedState_.Get());
 }
 
 HRESULT TOleControl::QueryInterface(REFIID iid, void** out) {
@@ -401,24 +372,24 @@ HRESULT TOleControl::QueryInterface(REFIID iid, void** out) {
 
 ULONG TOleControl::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refCount_)); }
 ULONG TOleControl::Release() { return static_cast<ULONG>(InterlockedDecrement(&refCount_)); }
-IOleClientSite* TOleControl::ClientSite() { return clientSite_; }
-IDispatch* TOleControl::EventSink() { return eventDispatch_; }
+IOleClientSite* TOleControl::ClientSite() { return clientSite_.get(); }
+IDispatch* TOleControl::EventSink() { return eventDispatch_.get(); }
 
 HRESULT TOleControl::QueryHostInterface(REFIID iid, void** out) {
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleClientSite))
-    *out = static_cast<IOleClientSite*>(clientSite_);
+    *out = static_cast<IOleClientSite*>(clientSite_.get());
   else if (IsEqualIID(iid, IID_IOleInPlaceSite) || IsEqualIID(iid, IID_IOleWindow))
-    *out = static_cast<IOleInPlaceSite*>(inplaceSite_);
+    *out = static_cast<IOleInPlaceSite*>(inplaceSite_.get());
   else if (IsEqualIID(iid, IID_IOleInPlaceFrame) || IsEqualIID(iid, IID_IOleInPlaceUIWindow))
-    *out = static_cast<IOleInPlaceFrame*>(inplaceFrame_);
+    *out = static_cast<IOleInPlaceFrame*>(inplaceFrame_.get());
   else if (IsEqualIID(iid, IID_IOleControlSite))
-    *out = static_cast<IOleControlSite*>(controlSite_);
+    *out = static_cast<IOleControlSite*>(controlSite_.get());
   else if (IsEqualIID(iid, IID_IDispatch))
-    *out = static_cast<IDispatch*>(ambient_);
+    *out = static_cast<IDispatch*>(ambient_.get());
   else if (IsEqualIID(iid, IID_IPropertyNotifySink))
-    *out = static_cast<IPropertyNotifySink*>(notifySink_);
+    *out = static_cast<IPropertyNotifySink*>(notifySink_.get());
   else if (IsEqualIID(iid, IID_ISimpleFrameSite))
-    *out = static_cast<ISimpleFrameSite*>(simpleFrameSite_);
+    *out = static_cast<ISimpleFrameSite*>(simpleFrameSite_.get());
   else
     return E_NOINTERFACE;
   return S_OK;
@@ -427,25 +398,22 @@ HRESULT TOleControl::QueryHostInterface(REFIID iid, void** out) {
 void TOleControl::EnsureControl() {
   if (control_) return;
   try {
-    IOleClientSite* site = nullptr;
-    if (FAILED(oleObject_->GetClientSite(&site)) || !site) oleObject_->SetClientSite(ClientSite());
-    if (site) site->Release();
+    ComPtr<IOleClientSite> site;
+    if (FAILED(oleObject_->GetClientSite(site.Put())) || !site) oleObject_->SetClientSite(ClientSite());
     if (storedState_) {
-      IStream* stream = nullptr;
-      OleCheck(CreateStreamOnHGlobal(storedState_, FALSE, &stream));
-      HRESULT hr = persistStream_->Load(stream);
-      stream->Release();
-      OleCheck(hr);
-      GlobalFree(storedState_);
-      storedState_ = nullptr;
+      ComPtr<IStream> stream;
+      OleCheck(CreateStreamOnHGlobal(storedState_.Get(), FALSE, stream.Put()));
+      OleCheck(persistStream_->Load(stream.Get()));
+      stream.Reset();
+      storedState_.Reset();
     } else {
       OleCheck(persistStream_->InitNew());
     }
-    OleCheck(oleObject_->QueryInterface(IID_IOleControl, reinterpret_cast<void**>(&control_)));
-    OleCheck(oleObject_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&controlDispatch_)));
-    oleObject_->QueryInterface(IID_IPerPropertyBrowsing, reinterpret_cast<void**>(&propertyBrowsing_));
-    Advise(oleObject_, IID_IPropertyNotifySink, notifySink_, propertyNotifyCookie_);
-    Advise(oleObject_, descriptor_.eventIid, eventDispatch_, eventCookie_);
+    OleCheck(oleObject_.As(IID_IOleControl, control_));
+    OleCheck(oleObject_.As(IID_IDispatch, controlDispatch_));
+    oleObject_.As(IID_IPerPropertyBrowsing, propertyBrowsing_);
+    Advise(oleObject_.Get(), IID_IPropertyNotifySink, notifySink_.get(), propertyNotifyCookie_);
+    Advise(oleObject_.Get(), descriptor_.eventIid, eventDispatch_.get(), eventCookie_);
     for (DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_FONT, DISPID_ENABLED}) {
       int bit = id == DISPID_BACKCOLOR ? 0 : id == DISPID_FORECOLOR ? 1 : id == DISPID_FONT ? 2 : 3;
       if (descriptor_.flags & (1u << bit)) PropertyChanged(id);
@@ -461,18 +429,18 @@ void TOleControl::EnsureControl() {
 
 IDispatch* TOleControl::DefaultDispatch() {
   EnsureControl();
-  return controlDispatch_;
+  return controlDispatch_.Get();
 }
 
 void TOleControl::DisconnectSinks() {
-  Unadvise(oleObject_, descriptor_.eventIid, eventCookie_);
-  Unadvise(oleObject_, IID_IPropertyNotifySink, propertyNotifyCookie_);
+  Unadvise(oleObject_.Get(), descriptor_.eventIid, eventCookie_);
+  Unadvise(oleObject_.Get(), IID_IPropertyNotifySink, propertyNotifyCookie_);
 }
 
 void TOleControl::ReleaseControlInterfaces() {
-  ReleaseAndNull(propertyBrowsing_);
-  ReleaseAndNull(controlDispatch_);
-  ReleaseAndNull(control_);
+  propertyBrowsing_.Reset();
+  controlDispatch_.Reset();
+  control_.Reset();
 }
 
 void TOleControl::SizeToControlExtent() {
@@ -590,52 +558,41 @@ void TOleControl::UIDeactivated() {
 
 void TOleControl::PropertyChanged(DISPID dispid) {
   if (!controlDispatch_) return;
-  VARIANT value;
+  // Copying a property to the pane may make the pane tell the control again: each kind of
+  // property is copied once at a time.
+  bool* guard = dispid == DISPID_BACKCOLOR                            ? &colourGuard_
+                : dispid == DISPID_FORECOLOR || dispid == DISPID_FONT ? &fontGuard_
+                : dispid == DISPID_ENABLED                            ? &enabledGuard_
+                                                                      : nullptr;
+  if (!guard || *guard) return;
+  *guard = true;
+  auto release = base::ScopeExit([guard] { *guard = false; });
+  ui::Variant value;
+  if (FAILED(GetDispProperty(controlDispatch_.Get(), dispid, value))) return;
   switch (dispid) {
     case DISPID_BACKCOLOR:
-      if (colourGuard_) return;
-      colourGuard_ = true;
-      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
-          SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I4)))
-        SetColor(static_cast<ui::TColor>(value.lVal) & 0xFFFFFF);
-      VariantClear(&value);
-      colourGuard_ = false;
+      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_I4)))
+        SetColor(static_cast<ui::TColor>(value->lVal) & 0xFFFFFF);
       break;
     case DISPID_FORECOLOR:
-      if (fontGuard_) return;
-      fontGuard_ = true;
-      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
-          SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I4)))
-        Font().SetColor(static_cast<ui::TColor>(value.lVal) & 0xFFFFFF);
-      VariantClear(&value);
-      fontGuard_ = false;
+      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_I4)))
+        Font().SetColor(static_cast<ui::TColor>(value->lVal) & 0xFFFFFF);
       break;
-    case DISPID_FONT:
-      if (fontGuard_) return;
-      fontGuard_ = true;
-      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) && value.vt == VT_DISPATCH && value.pdispVal) {
-        IFont* font = nullptr;
-        if (SUCCEEDED(value.pdispVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&font)))) {
-          BSTR name = nullptr;
-          CY size{};
-          if (SUCCEEDED(font->get_Name(&name)) && name) Font().SetName(ui::WideToAnsi(name));
-          SysFreeString(name);
-          if (SUCCEEDED(font->get_Size(&size)))
-            Font().SetHeight(-MulDiv(static_cast<int>(size.int64 / 10000), PixelsPerInchY(), 72));
-          font->Release();
-        }
-      }
-      VariantClear(&value);
-      fontGuard_ = false;
+    case DISPID_FONT: {
+      ComPtr<IFont> font;
+      if (value->vt != VT_DISPATCH || !value->pdispVal ||
+          FAILED(value->pdispVal->QueryInterface(IID_IFont, font.PutVoid())))
+        break;
+      ui::Bstr name;
+      CY size{};
+      if (SUCCEEDED(font->get_Name(name.Put())) && name.Get()) Font().SetName(ui::WideToAnsi(name.Get()));
+      if (SUCCEEDED(font->get_Size(&size)))
+        Font().SetHeight(-MulDiv(static_cast<int>(size.int64 / 10000), PixelsPerInchY(), 72));
       break;
+    }
     case DISPID_ENABLED:
-      if (enabledGuard_) return;
-      enabledGuard_ = true;
-      if (SUCCEEDED(GetDispProperty(controlDispatch_, dispid, value)) &&
-          SUCCEEDED(VariantChangeType(&value, &value, 0, VT_BOOL)) && handle_)
-        EnableWindow(handle_, value.boolVal != VARIANT_FALSE);
-      VariantClear(&value);
-      enabledGuard_ = false;
+      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_BOOL)) && handle_)
+        EnableWindow(handle_, value->boolVal != VARIANT_FALSE);
       break;
     default:
       break;
@@ -667,11 +624,11 @@ HRESULT TOleControl::AmbientInvoke(DISPID dispid, WORD flags, VARIANT* result) {
       desc.fItalic = (font.Style() & ui::fsItalic) != 0;
       desc.fUnderline = (font.Style() & ui::fsUnderline) != 0;
       desc.fStrikethrough = (font.Style() & ui::fsStrikeOut) != 0;
-      IDispatch* dispatch = nullptr;
-      HRESULT hr = OleCreateFontIndirect(&desc, IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+      ComPtr<IDispatch> dispatch;
+      HRESULT hr = OleCreateFontIndirect(&desc, IID_IDispatch, dispatch.PutVoid());
       if (FAILED(hr)) return hr;
       result->vt = VT_DISPATCH;
-      result->pdispVal = dispatch;
+      result->pdispVal = dispatch.Detach();
       return S_OK;
     }
     case DISPID_AMBIENT_FORECOLOR:

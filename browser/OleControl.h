@@ -13,9 +13,13 @@
 #include <olectl.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "ui/ComPtr.h"
 #include "ui/Controls.h"
+#include "ui/UniqueHandle.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::browser {
 
@@ -83,15 +87,15 @@ class TOleControl : public ui::TWinControl {
   TControlDescriptor& Descriptor() const { return descriptor_; }
   // The stored control state ("ControlData"): handed to the control unchanged at bring-up.
   void SetControlData(const void* bytes, size_t size);
-  bool HoldsControlData() const { return storedState_ != nullptr; }
+  bool HoldsControlData() const { return static_cast<bool>(storedState_); }
 
   // Brings the control up (initialises it and connects the sinks); does nothing once done.
   void EnsureControl();
-  bool IsUp() const { return control_ != nullptr; }
-  bool InPlaceActive() const { return inplaceObject_ != nullptr; }
+  bool IsUp() const { return static_cast<bool>(control_); }
+  bool InPlaceActive() const { return static_cast<bool>(inplaceObject_); }
   // The control's own automation interface (brings the control up).
   IDispatch* DefaultDispatch();
-  IOleObject* OleObject() const { return oleObject_; }
+  IOleObject* OleObject() const { return oleObject_.Get(); }
 
   // COM identity of the site. `QueryHostInterface` answers from the host's interface list;
   // a derived host checks its own interfaces first and then calls the base.
@@ -144,32 +148,31 @@ class TOleControl : public ui::TWinControl {
   void UIDeactivated();
 
   TControlDescriptor& descriptor_;
-  IOleObject* oleObject_ = nullptr;
-  IPersistStreamInit* persistStream_ = nullptr;
-  IOleControl* control_ = nullptr;
-  IDispatch* controlDispatch_ = nullptr;
-  IPerPropertyBrowsing* propertyBrowsing_ = nullptr;
-  IOleInPlaceObject* inplaceObject_ = nullptr;
-  IOleInPlaceActiveObject* inplaceActiveObject_ = nullptr;
+  // The site objects come before the control's interfaces: should the interfaces ever be
+  // released by the members' own destruction, the control still finds its site alive.
+  std::unique_ptr<ClientSiteImpl> clientSite_;
+  std::unique_ptr<InPlaceSiteImpl> inplaceSite_;
+  std::unique_ptr<InPlaceFrameImpl> inplaceFrame_;
+  std::unique_ptr<ControlSiteImpl> controlSite_;
+  std::unique_ptr<AmbientDispatchImpl> ambient_;
+  std::unique_ptr<PropertyNotifySinkImpl> notifySink_;
+  std::unique_ptr<SimpleFrameSiteImpl> simpleFrameSite_;
+  std::unique_ptr<TEventDispatch> eventDispatch_;
+
+  ui::ComPtr<IOleObject> oleObject_;
+  ui::ComPtr<IPersistStreamInit> persistStream_;
+  ui::ComPtr<IOleControl> control_;
+  ui::ComPtr<IDispatch> controlDispatch_;
+  ui::ComPtr<IPerPropertyBrowsing> propertyBrowsing_;
+  ui::ComPtr<IOleInPlaceObject> inplaceObject_;
+  ui::ComPtr<IOleInPlaceActiveObject> inplaceActiveObject_;
   DWORD miscStatus_ = 0;
-  HGLOBAL storedState_ = nullptr;
+  ui::UniqueGlobalMemory storedState_;
   DWORD propertyNotifyCookie_ = 0;
   DWORD eventCookie_ = 0;
   LONG refCount_ = 0;
   bool colourGuard_ = false, fontGuard_ = false, enabledGuard_ = false;
   bool windowAdopted_ = false;
-
-  ClientSiteImpl* clientSite_;
-  InPlaceSiteImpl* inplaceSite_;
-  InPlaceFrameImpl* inplaceFrame_;
-  ControlSiteImpl* controlSite_;
-  AmbientDispatchImpl* ambient_;
-  PropertyNotifySinkImpl* notifySink_;
-  SimpleFrameSiteImpl* simpleFrameSite_;
-  TEventDispatch* eventDispatch_;
 };
-
-// Raises EOleSysError for a failed HRESULT; returns it otherwise.
-HRESULT OleCheck(HRESULT hr);
 
 }  // namespace tavlox::browser

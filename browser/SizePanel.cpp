@@ -97,11 +97,9 @@ void TSizePanel::DrawOutline(int position) {
   }
   MapWindowPoints(handle_, nullptr, reinterpret_cast<POINT*>(&r), 2);
   (void)parent;
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, patternBrush_.Get());
-  PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATINVERT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  ui::ScopedGetDC screen(nullptr);
+  ui::SelectScope brush(screen.Get(), patternBrush_.Get());
+  PatBlt(screen.Get(), r.left, r.top, r.right - r.left, r.bottom - r.top, PATINVERT);
 }
 
 void TSizePanel::EndDrag(bool apply) {

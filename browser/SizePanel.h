@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/Controls.h"
-#include "ui/Win32Util.h"
+#include "ui/GdiOwners.h"
 
 namespace tavlox::browser {
 

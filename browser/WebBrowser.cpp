@@ -2,7 +2,7 @@
 
 #include <exdispid.h>
 
-#include "ui/Exceptions.h"
+#include "ui/Bstr.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::browser {
@@ -12,10 +12,44 @@ namespace {
 constexpr CLSID kWebBrowserClassID = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}};
 constexpr IID kWebBrowserEventsIID = {0x34A715A0, 0x6587, 0x11D0, {0x92, 0x4A, 0x00, 0x20, 0xAF, 0xC7, 0xAC, 0x4D}};
 
+// In the order of the event properties: the i-th DISPID fires the i-th event (see InvokeEvent).
 constexpr std::int32_t kEventDispIDs[34] = {
-    102, 108, 105, 106, 104, 113, 112, 250, 251, 252, 259, 253, 254, 255, 256, 257, 258, 260,
-    // the longer list only
-    261, 262, 264, 265, 266, 267, 263, 268, 269, 270, 271, 225, 226, 227, 272, 273};
+    DISPID_STATUSTEXTCHANGE,
+    DISPID_PROGRESSCHANGE,
+    DISPID_COMMANDSTATECHANGE,
+    DISPID_DOWNLOADBEGIN,
+    DISPID_DOWNLOADCOMPLETE,
+    DISPID_TITLECHANGE,
+    DISPID_PROPERTYCHANGE,
+    DISPID_BEFORENAVIGATE2,
+    DISPID_NEWWINDOW2,
+    DISPID_NAVIGATECOMPLETE2,
+    DISPID_DOCUMENTCOMPLETE,
+    DISPID_ONQUIT,
+    DISPID_ONVISIBLE,
+    DISPID_ONTOOLBAR,
+    DISPID_ONMENUBAR,
+    DISPID_ONSTATUSBAR,
+    DISPID_ONFULLSCREEN,
+    DISPID_ONTHEATERMODE,
+    // the extended pane's list only
+    DISPID_ONADDRESSBAR,
+    DISPID_WINDOWSETRESIZABLE,
+    DISPID_WINDOWSETLEFT,
+    DISPID_WINDOWSETTOP,
+    DISPID_WINDOWSETWIDTH,
+    DISPID_WINDOWSETHEIGHT,
+    DISPID_WINDOWCLOSING,
+    DISPID_CLIENTTOHOSTWINDOW,
+    DISPID_SETSECURELOCKICON,
+    DISPID_FILEDOWNLOAD,
+    DISPID_NAVIGATEERROR,
+    DISPID_PRINTTEMPLATEINSTANTIATION,
+    DISPID_PRINTTEMPLATETEARDOWN,
+    DISPID_UPDATEPAGESTATUS,
+    DISPID_PRIVACYIMPACTEDSTATECHANGE,
+    DISPID_NEWWINDOW3,
+};
 
 }  // namespace
 
@@ -35,15 +69,12 @@ TWebBrowser::TWebBrowser(ui::TComponent* owner, ui::TWinControl* parent)
 TWebBrowser::TWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor)
     : TOleControl(owner, parent, descriptor) {}
 
-TWebBrowser::~TWebBrowser() {
-  if (webBrowser_) webBrowser_->Release();
-  webBrowser_ = nullptr;
-}
+// The automation interface goes with the members, before the host releases the control.
+TWebBrowser::~TWebBrowser() = default;
 
 IWebBrowser2* TWebBrowser::DefaultInterface() {
-  if (!webBrowser_)
-    OleCheck(DefaultDispatch()->QueryInterface(IID_IWebBrowser2, reinterpret_cast<void**>(&webBrowser_)));
-  return webBrowser_;
+  if (!webBrowser_) ui::OleCheck(DefaultDispatch()->QueryInterface(IID_IWebBrowser2, webBrowser_.PutVoid()));
+  return webBrowser_.Get();
 }
 
 void TWebBrowser::Navigate(const std::wstring& url) {
@@ -53,7 +84,7 @@ void TWebBrowser::Navigate(const std::wstring& url) {
   missing.vt = VT_ERROR;
   missing.scode = DISP_E_PARAMNOTFOUND;
   ui::Bstr address(url);
-  OleCheck(browser->Navigate(address.Get(), &missing, &missing, &missing, &missing));
+  ui::OleCheck(browser->Navigate(address.Get(), &missing, &missing, &missing, &missing));
 }
 
 void TWebBrowser::InvokeEvent(int index, const std::vector<EventArg>& args) {

@@ -77,7 +77,7 @@ class TWebBrowser : public TOleControl {
   void Call(const TEvent<A...>& handler, const std::vector<EventArg>& args, std::index_sequence<I...>) {
     handler(this, (I < args.size() ? EventArgAs<A>(args[I]) : A{})...);
   }
-  IWebBrowser2* webBrowser_ = nullptr;
+  ui::ComPtr<IWebBrowser2> webBrowser_;
 
  public:
   ~TWebBrowser() override;

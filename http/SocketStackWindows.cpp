@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "base/Numbers.h"
+#include "base/SystemMessage.h"
 #include "http/NetException.h"
 #include "http/SocketStack.h"
 
@@ -21,18 +22,8 @@ const char kLibraryName[] = "WS2_32.DLL";
 HMODULE g_library = nullptr;
 bool g_started = false;
 
-std::string SystemMessage(DWORD code) {
-  char* text = nullptr;
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string r = n && text ? std::string(text, n) : std::string();
-  if (text) LocalFree(text);
-  while (!r.empty() && (r.back() == '\r' || r.back() == '\n' || r.back() == ' ')) r.pop_back();
-  return r;
-}
-
 [[noreturn]] void RaiseStubError(const std::string& title, DWORD code) {
-  std::string sys = code ? SystemMessage(code) : std::string();
+  std::string sys = code ? tavlox::base::SystemMessage(code) : std::string();
   std::string message = title;
   if (code) message += ": " + sys;
   throw ENetWS2StubError(title, code, sys, message);

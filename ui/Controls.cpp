@@ -298,16 +298,14 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(handle_, &ps);
+      PaintScope paint(handle_);
       RECT client;
       GetClientRect(handle_, &client);
       if (client.right > 0 && client.bottom > 0) {
-        OffscreenDC off(dc, client.right, client.bottom);
+        OffscreenDC off(paint.Get(), client.right, client.bottom);
         Paint(off.Get(), client.right, client.bottom);
-        BitBlt(dc, 0, 0, client.right, client.bottom, off.Get(), 0, 0, SRCCOPY);
+        BitBlt(paint.Get(), 0, 0, client.right, client.bottom, off.Get(), 0, 0, SRCCOPY);
       }
-      EndPaint(handle_, &ps);
       return 0;
     }
     case WM_SETCURSOR:

@@ -18,6 +18,7 @@
 #include "ui/AlignLayout.h"
 #include "ui/Component.h"
 #include "ui/Graphics.h"
+#include "ui/GdiOwners.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::ui {

@@ -1,5 +1,7 @@
 #include "ui/Graphics.h"
 
+#include "ui/FontHandle.h"
+
 namespace tavlox::ui {
 
 COLORREF ColorToRGB(TColor color) {
@@ -35,16 +37,7 @@ TFont& TFont::operator=(const TFont& o) {
 
 HFONT TFont::Handle() const {
   if (!handle_) {
-    LOGFONTA lf{};
-    lf.lfHeight = height_;
-    lf.lfWeight = (style_ & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (style_ & fsItalic) ? 1 : 0;
-    lf.lfUnderline = (style_ & fsUnderline) ? 1 : 0;
-    lf.lfStrikeOut = (style_ & fsStrikeOut) ? 1 : 0;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lstrcpynA(lf.lfFaceName, name_.c_str(), LF_FACESIZE);
-    handle_.Reset(CreateFontIndirectA(&lf));
+    handle_ = CreateStyledFont(name_, height_, style_);
   }
   return handle_.Get();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/GdiOwners.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::ui {

@@ -1,6 +1,10 @@
 #include "ui/Win32Util.h"
 
-#include <vector>
+#include <cstdio>
+
+#include "base/FilePath.h"
+#include "base/SystemMessage.h"
+#include "ui/Exceptions.h"
 
 namespace tavlox::ui {
 
@@ -23,31 +27,34 @@ std::string WideToAnsi(const wchar_t* s, int length) {
 }
 
 std::string SysErrorMessage(long code) {
-  char* buffer = nullptr;
-  DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-  std::string text;
-  if (n && buffer) text.assign(buffer, n);
-  if (buffer) LocalFree(buffer);
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  std::string text = base::SystemMessage(static_cast<unsigned long>(code));
   if (text.empty()) {
     char hex[32];
-    wsprintfA(hex, "OLE error %08X", static_cast<unsigned>(code));
+    std::snprintf(hex, sizeof hex, "OLE error %08lX", static_cast<unsigned long>(code));
     text = hex;
   }
   return text;
 }
 
+HRESULT OleCheck(HRESULT hr) {
+  if (FAILED(hr)) throw EOleSysError(SysErrorMessage(hr), hr);
+  return hr;
+}
+
+bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
+
 std::string ExecutableDirectory() {
-  std::vector<char> path(MAX_PATH);
+  std::string path(MAX_PATH, '\0');
   for (;;) {
     DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return {};
     if (n < path.size()) {
-      std::string full(path.data(), n);
-      return full.substr(0, full.find_last_of("\\/:") + 1);
+      path.resize(n);
+      break;
     }
     path.resize(path.size() * 2);
   }
+  return std::string(base::DirectoryOf(path, IsAnsiLeadByte));
 }
 
 }  // namespace tavlox::ui

@@ -2,8 +2,12 @@
 
 #include <tlhelp32.h>
 
+#include <type_traits>
+
 #include "app/ops/ShellRegistry.h"
 #include "app/ops/ShellRules.h"
+#include "ui/UniqueHandle.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::ops {
 
@@ -13,8 +17,9 @@ static_assert(sizeof(void*) != 4 || sizeof(ProcessEntryA) == 296, "PROCESSENTRY3
 
 namespace {
 
-using CreateSnapshotFn = HANDLE(WINAPI*)(DWORD, DWORD);
-using ProcessWalkFn = BOOL(WINAPI*)(HANDLE, ProcessEntryA*);
+using CreateSnapshotFn = decltype(&::CreateToolhelp32Snapshot);
+using ProcessWalkFn = decltype(&::Process32First);
+static_assert(std::is_same_v<ProcessWalkFn, decltype(&::Process32Next)>);
 
 struct ToolHelp {
   CreateSnapshotFn createSnapshot = nullptr;
@@ -37,62 +42,32 @@ const ToolHelp& ToolHelpFunctions() {
   return functions;
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE h) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
-  ~Handle() {
-    if (h_) CloseHandle(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
-
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE h) : h_(h) {}
-  ~FindHandle() {
-    if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
-
-bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
-
 }  // namespace
 
 void KillProcessByName(const std::string& exeName) {
   const ToolHelp& th = ToolHelpFunctions();
   if (!th.Available()) return;
-  Handle snapshot(th.createSnapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot.Get()) return;
+  ui::UniqueKernelHandle snapshot(th.createSnapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return;
   ProcessEntryA entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = th.first(snapshot.Get(), &entry); more; more = th.next(snapshot.Get(), &entry)) {
     const size_t length = strnlen(entry.szExeFile, sizeof entry.szExeFile);
     if (!ExeNameMatches(std::string_view(entry.szExeFile, length), exeName)) continue;
-    Handle process(OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID));
-    if (process.Get()) TerminateProcess(process.Get(), 0);
+    ui::UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID));
+    if (process) TerminateProcess(process.Get(), 0);
   }
 }
 
 std::string GetQvodCachePath() { return ReadShellRegString(HKEY_CURRENT_USER, kQvodOptionKey, kQvodSavePathValue); }
 
 void ClearCacheDirectory(const std::string& dirValue) {
-  const std::string dir = CacheDirectoryOf(dirValue, IsAnsiLeadByte);
+  const std::string dir = CacheDirectoryOf(dirValue, ui::IsAnsiLeadByte);
   if (dir.empty()) return;
   try {
     WIN32_FIND_DATAA found;
-    FindHandle find(FindFirstFileA((dir + "*.*").c_str(), &found));
-    if (find.Get() == INVALID_HANDLE_VALUE) return;
+    ui::UniqueFindHandle find(FindFirstFileA((dir + "*.*").c_str(), &found));
+    if (!find) return;
     do {
       if (ShouldDeleteCacheEntry(found.dwFileAttributes, found.cFileName)) DeleteFileA((dir + found.cFileName).c_str());
     } while (FindNextFileA(find.Get(), &found));

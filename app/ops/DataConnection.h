@@ -1,16 +1,16 @@
 // The data module's database connection: an ADO connection object, prepared with the connection
 // string of the Jet database "db1.mdb" beside the program and never opened.
 //
-//   Tdm::DataModuleCreate:  tavlox::ops::DataModuleCreate(con1, tavlox::ops::ExecutableDirectoryAnsi());
+//   Tdm::DataModuleCreate:  tavlox::ops::DataModuleCreate(con1, tavlox::ui::ExecutableDirectory());
 //   con1 is a tavlox::ops::TADOConnection member of Tdm, created with the data module (after
 //   CoInitializeEx): its constructor raises EADOError when ADO is missing.
 #pragma once
 
 #include <windows.h>
-#include <wrl/client.h>
 
 #include <string>
 
+#include "ui/ComPtr.h"
 #include "ui/Exceptions.h"
 
 struct AdoConnection20;
@@ -47,11 +47,8 @@ class TADOConnection {
   AdoConnection20* ConnectionObject() const;
 
  private:
-  Microsoft::WRL::ComPtr<AdoConnection20> object_;
+  ui::ComPtr<AdoConnection20> object_;
 };
-
-// The running program's directory with its trailing backslash, in the ANSI code page.
-std::string ExecutableDirectoryAnsi();
 
 // The data module's creation handler: the Jet connection string for `exeDir`, converted to a
 // wide string in the ANSI code page, given to `con1`. The connection is not opened.

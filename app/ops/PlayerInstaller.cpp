@@ -8,6 +8,7 @@
 #include "http/NetHTTP.h"
 #include "http/Stream.h"
 #include "tavlox/deployment.h"
+#include "ui/UniqueHandle.h"
 
 namespace tavlox::ops {
 
@@ -28,17 +29,18 @@ bool IsExistingFile(const std::string& path) {
 // Writes the bytes under `temp`, then renames it to `target`. A failure removes `temp`, so no
 // partial installer is ever left for a later start to run.
 void WriteWholeInstaller(const std::string& target, const std::string& temp, const char* data, int64_t size) {
-  HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw EInstallerError("Cannot create file \"" + temp + "\"");
+  ui::UniqueKernelHandle file(
+      CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) throw EInstallerError("Cannot create file \"" + temp + "\"");
   bool ok = true;
   int64_t done = 0;
   while (ok && done < size) {
     DWORD chunk = static_cast<DWORD>(std::min<int64_t>(size - done, 1 << 20));
     DWORD written = 0;
-    ok = WriteFile(file, data + done, chunk, &written, nullptr) && written == chunk;
+    ok = WriteFile(file.Get(), data + done, chunk, &written, nullptr) && written == chunk;
     done += written;
   }
-  ok = CloseHandle(file) && ok;
+  ok = file.Close() && ok;
   if (ok) ok = MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
   if (!ok) {
     DeleteFileA(temp.c_str());

@@ -2,31 +2,24 @@
 
 #include <vector>
 
+#include "ui/UniqueHandle.h"
+
 namespace tavlox::ops {
 
 namespace {
 
-class RegKey {
- public:
-  RegKey(HKEY root, const char* key) {
-    if (RegOpenKeyExA(root, key, 0, KEY_ALL_ACCESS, &key_) != ERROR_SUCCESS) key_ = nullptr;
-  }
-  ~RegKey() {
-    if (key_) RegCloseKey(key_);
-  }
-  RegKey(const RegKey&) = delete;
-  RegKey& operator=(const RegKey&) = delete;
-  HKEY Get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
+// The key opened for full access without creating it; empty when it cannot be opened.
+ui::UniqueRegKey OpenFullAccess(HKEY root, const char* key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(root, key, 0, KEY_ALL_ACCESS, &opened) != ERROR_SUCCESS) opened = nullptr;
+  return ui::UniqueRegKey(opened);
+}
 
 }  // namespace
 
 std::string ReadShellRegString(HKEY root, const char* key, const char* value) {
-  RegKey k(root, key);
-  if (!k.Get()) return {};
+  const ui::UniqueRegKey k = OpenFullAccess(root, key);
+  if (!k) return {};
   DWORD type = 0, size = 0;
   if (RegQueryValueExA(k.Get(), value, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
   if (type != REG_SZ && type != REG_EXPAND_SZ)
@@ -49,9 +42,6 @@ std::string ReadShellRegString(HKEY root, const char* key, const char* value) {
   return text;
 }
 
-bool CanOpenKeyFullAccess(HKEY root, const char* key) {
-  RegKey k(root, key);
-  return k.Get() != nullptr;
-}
+bool CanOpenKeyFullAccess(HKEY root, const char* key) { return static_cast<bool>(OpenFullAccess(root, key)); }
 
 }  // namespace tavlox::ops

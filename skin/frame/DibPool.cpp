@@ -14,15 +14,14 @@ PixelAllocator DibPool::Allocator() {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) {
-      if (bitmap) DeleteObject(bitmap);
-      return {};  // the picture reports the failure
-    }
-    made_.emplace_back(static_cast<const uint32_t*>(bits), bitmap);
+    ui::GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return {};  // the picture reports the failure
     PixelStorage storage;
     storage.pixels = static_cast<uint32_t*>(bits);
-    storage.keepAlive = std::shared_ptr<void>(bitmap, [](void* h) { DeleteObject(static_cast<HBITMAP>(h)); });
+    // From here the pictures own the DIB (a shared_ptr that cannot be made deletes it at once).
+    HBITMAP dib = bitmap.Release();
+    storage.keepAlive = std::shared_ptr<void>(dib, [](void* h) { DeleteObject(static_cast<HBITMAP>(h)); });
+    made_.emplace_back(static_cast<const uint32_t*>(bits), dib);
     return storage;
   };
 }
@@ -39,14 +38,13 @@ HBITMAP DibPool::BitmapOf(const SkinPicture& picture) const {
 PictureDC::PictureDC(const DibPool& pool, const SkinPicture& picture) {
   HBITMAP bitmap = pool.BitmapOf(picture);
   if (!bitmap) return;
-  dc_ = CreateCompatibleDC(nullptr);
-  if (dc_) old_ = SelectObject(dc_, bitmap);
+  dc_.Reset(CreateCompatibleDC(nullptr));
+  if (dc_) old_ = SelectObject(dc_.Get(), bitmap);
 }
 
+// The DIB is selected out before the DC goes: it belongs to its picture.
 PictureDC::~PictureDC() {
-  if (!dc_) return;
-  SelectObject(dc_, old_);
-  DeleteDC(dc_);
+  if (dc_) SelectObject(dc_.Get(), old_);
 }
 
 void BlitPicture(HDC dc, int x, int y, const DibPool& pool, const SkinPicture& picture, const SkinRect& src) {

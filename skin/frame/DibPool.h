@@ -9,6 +9,7 @@
 
 #include "skin/SkinPicture.h"
 #include "skin/SkinTypes.h"
+#include "ui/GdiOwners.h"
 
 namespace tavlox::skin {
 
@@ -33,10 +34,10 @@ class PictureDC {
   ~PictureDC();
   PictureDC(const PictureDC&) = delete;
   PictureDC& operator=(const PictureDC&) = delete;
-  HDC Get() const { return dc_; }
+  HDC Get() const { return dc_.Get(); }
 
  private:
-  HDC dc_ = nullptr;
+  ui::UniqueMemoryDC dc_;
   HGDIOBJ old_ = nullptr;
 };
 

@@ -9,8 +9,12 @@
 #include "skin/frame/DibPool.h"
 #include "skin/frame/SkinChangeTarget.h"
 #include "skin/frame/SkinMenuPresenter.h"
+#include "skin/frame/WindowRegion.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
+#include "ui/FontHandle.h"
+#include "ui/GdiOwners.h"
+#include "ui/Win32Util.h"
 
 namespace tavlox::skin {
 
@@ -21,23 +25,6 @@ constexpr UINT_PTR kHoverTimer = 0x7A02;    // 50 ms: has the cursor left the fr
 constexpr UINT kMorphInterval = 25, kHoverInterval = 50;
 constexpr double kMorphStep = 0.2;
 
-// The window DC for one scope.
-class WindowDC {
- public:
-  explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetWindowDC(hwnd)) {}
-  ~WindowDC() {
-    if (dc_) ReleaseDC(hwnd_, dc_);
-  }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND hwnd_;
-  HDC dc_;
-};
-
-RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 SkinRect FromRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 uint32_t SysPixel(int index) { return PixelFromColorRef(GetSysColor(index)); }
@@ -45,19 +32,6 @@ uint32_t SysPixel(int index) { return PixelFromColorRef(GetSysColor(index)); }
 DefaultFrameColors SystemFrameColors() {
   return {SysPixel(COLOR_BTNFACE), SysPixel(COLOR_BTNHIGHLIGHT), SysPixel(COLOR_BTNSHADOW),
           SysPixel(COLOR_3DLIGHT), SysPixel(COLOR_3DDKSHADOW),  SysPixel(COLOR_BTNTEXT)};
-}
-
-// A font of a skin record, in the character set of `charsetOf`.
-HFONT CreateSkinFont(const std::string& name, int height, uint8_t style) {
-  LOGFONTA lf{};
-  lf.lfHeight = height;
-  lf.lfWeight = (style & fsBold) ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = (style & fsItalic) ? 1 : 0;
-  lf.lfUnderline = (style & fsUnderline) ? 1 : 0;
-  lf.lfStrikeOut = (style & fsStrikeOut) ? 1 : 0;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(lf.lfFaceName, name.c_str(), LF_FACESIZE);
-  return CreateFontIndirectA(&lf);
 }
 
 struct Monitor {
@@ -238,26 +212,9 @@ void TskSkinFrame::UpdateRegion() {
   if (!hwnd) return;
   const std::vector<SkinRect>& rects = model_.RegionRects();
   if (regionApplied_ && rects == appliedRegion_) return;
-  HRGN region = nullptr;
-  if (!rects.empty()) {
-    std::vector<uint8_t> buffer(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
-    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    data->rdh.dwSize = sizeof(RGNDATAHEADER);
-    data->rdh.iType = RDH_RECTANGLES;
-    data->rdh.nCount = static_cast<DWORD>(rects.size());
-    data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
-    RECT bound{0, 0, model_.Width(), model_.Height()};
-    data->rdh.rcBound = bound;
-    auto* out = reinterpret_cast<RECT*>(data->Buffer);
-    for (size_t i = 0; i < rects.size(); ++i) out[i] = ToRect(rects[i]);
-    region = ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
-    if (!region) return;  // keep the region the window has
-  }
-  // The window takes the region over; the system deletes the one it had.
-  if (!SetWindowRgn(hwnd, region, TRUE)) {
-    if (region) DeleteObject(region);
-    return;
-  }
+  ui::GdiObject<HRGN> region = RegionOfRects(rects);
+  if (!rects.empty() && !region) return;  // keep the region the window has
+  if (!SetWindowRegion(hwnd, std::move(region), true)) return;
   appliedRegion_ = rects;
   regionApplied_ = true;
 }
@@ -268,7 +225,7 @@ void TskSkinFrame::UpdateRegion() {
 void TskSkinFrame::PaintFrame(const SkinRect* only) {
   HWND hwnd = Window();
   if (!hwnd || !SupportNCArea) return;
-  WindowDC dc(hwnd);
+  ui::ScopedGetDC dc(hwnd, ui::ScopedGetDC::Area::Window);
   if (!dc.Get()) return;
   const FrameInsets in = model_.Insets();
   ExcludeClipRect(dc.Get(), in.left, in.top, model_.Width() - in.right, model_.Height() - in.bottom);
@@ -323,7 +280,7 @@ void TskSkinFrame::DrawCaptionText(HDC dc, const FrameObject& caption) {
   if (!record) return;
   const std::string& text = form_->Caption();
   if (text.empty()) return;
-  ui::GdiObject<HFONT> font(CreateSkinFont(record->fontname, record->fontheight, record->fontstyle));
+  const ui::GdiObject<HFONT> font = ui::CreateStyledFont(record->fontname, record->fontheight, record->fontstyle);
   ui::SelectScope select(dc, font.Get());
   const SkinRect rect = CaptionTextRect(*record, caption.rect);
   auto measure = [dc](std::string_view s) {
@@ -331,8 +288,7 @@ void TskSkinFrame::DrawCaptionText(HDC dc, const FrameObject& caption) {
     GetTextExtentPoint32A(dc, s.data(), static_cast<int>(s.size()), &size);
     return SkinPoint{size.cx, size.cy};
   };
-  const CaptionTextPlace place =
-      PlaceCaptionText(text, rect, record->alignment, measure, [](unsigned char c) { return IsDBCSLeadByte(c) != 0; });
+  const CaptionTextPlace place = PlaceCaptionText(text, rect, record->alignment, measure, ui::IsAnsiLeadByte);
   const bool active = model_.Active();
   SetBkMode(dc, TRANSPARENT);
   const int saved = SaveDC(dc);
@@ -889,10 +845,8 @@ bool TskSkinFrame::FrameMessage(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT&
     case WM_PAINT: {
       // The form's own painting would cover the skin's client background with its colour.
       if (!model_.Skinned()) return false;
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      PaintClient(dc);
-      EndPaint(hwnd, &ps);
+      ui::PaintScope paint(hwnd);
+      PaintClient(paint.Get());
       result = 0;
       return true;
     }

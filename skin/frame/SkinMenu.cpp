@@ -22,15 +22,12 @@ SkinRect WorkAreaOf(HWND hwnd) {
 // the items draw it.
 MeasureText MeasureWith(const MenuFont& font) {
   return [font](std::string_view text) -> SkinPoint {
-    HDC screen = GetDC(nullptr);
-    if (!screen) return {0, 0};
-    ui::GdiObject<HFONT> handle(CreateMenuFont(font));
+    ui::ScopedGetDC screen(nullptr);
+    if (!screen.Get()) return {0, 0};
+    const ui::GdiObject<HFONT> handle = CreateMenuFont(font);
     RECT r{0, 0, 0, 0};
-    {
-      ui::SelectScope select(screen, handle.Get());
-      DrawTextA(screen, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-    }
-    ReleaseDC(nullptr, screen);
+    ui::SelectScope select(screen.Get(), handle.Get());
+    DrawTextA(screen.Get(), text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
     return {r.right - r.left, r.bottom - r.top};
   };
 }

@@ -8,7 +8,9 @@
 
 #include "skin/SkinRaster.h"
 #include "skin/frame/SkinMenu.h"
+#include "skin/frame/WindowRegion.h"
 #include "ui/Exceptions.h"
+#include "ui/FontHandle.h"
 
 namespace tavlox::skin {
 
@@ -19,40 +21,10 @@ constexpr UINT kPollInterval = 50, kScrollInterval = 20;
 
 RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// A window region from rectangles (the menu's mask), or null for none.
-HRGN RegionOf(const std::vector<SkinRect>& rects) {
-  if (rects.empty()) return nullptr;
-  std::vector<char> buffer(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
-  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-  data->rdh.dwSize = sizeof(RGNDATAHEADER);
-  data->rdh.iType = RDH_RECTANGLES;
-  data->rdh.nCount = static_cast<DWORD>(rects.size());
-  data->rdh.nRgnSize = static_cast<DWORD>(rects.size() * sizeof(RECT));
-  RECT bound{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  auto* out = reinterpret_cast<RECT*>(data->Buffer);
-  for (size_t i = 0; i < rects.size(); ++i) {
-    out[i] = ToRect(rects[i]);
-    bound.left = std::min(bound.left, out[i].left);
-    bound.top = std::min(bound.top, out[i].top);
-    bound.right = std::max(bound.right, out[i].right);
-    bound.bottom = std::max(bound.bottom, out[i].bottom);
-  }
-  data->rdh.rcBound = bound;
-  return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data);
-}
-
 }  // namespace
 
-HFONT CreateMenuFont(const MenuFont& font) {
-  LOGFONTA lf{};
-  lf.lfHeight = font.height;
-  lf.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = (font.style & fsItalic) ? 1 : 0;
-  lf.lfUnderline = (font.style & fsUnderline) ? 1 : 0;
-  lf.lfStrikeOut = (font.style & fsStrikeOut) ? 1 : 0;
-  lf.lfCharSet = DEFAULT_CHARSET;  // the character set of DefMenuItemFont
-  lstrcpynA(lf.lfFaceName, font.name.c_str(), LF_FACESIZE);
-  return CreateFontIndirectA(&lf);
+ui::GdiObject<HFONT> CreateMenuFont(const MenuFont& font) {
+  return ui::CreateStyledFont(font.name, font.height, font.style);  // DefMenuItemFont's character set is the default
 }
 
 MenuColors SystemMenuColors() {
@@ -92,10 +64,8 @@ void TskSkinPopupWindow::FillCreateParams(CreateParams& params) {
 }
 
 void TskSkinPopupWindow::UpdateRegion() {
-  // The system owns the region once it is set.
-  if (HRGN region = RegionOf(popup_.RegionRects())) {
-    if (!SetWindowRgn(handle_, region, FALSE)) DeleteObject(region);
-  }
+  if (ui::GdiObject<HRGN> region = RegionOfRects(popup_.RegionRects()))
+    SetWindowRegion(handle_, std::move(region), false);
 }
 
 void TskSkinPopupWindow::UpdateScrollTimer() {

@@ -8,7 +8,7 @@
 
 #include "skin/SkinMenuModel.h"
 #include "ui/Controls.h"
-#include "ui/Win32Util.h"
+#include "ui/GdiOwners.h"
 
 namespace tavlox::skin {
 
@@ -49,7 +49,7 @@ class TskSkinPopupWindow : public ui::TWinControl {
 };
 
 // The platform's font for a menu font, and its system colours for the menu.
-HFONT CreateMenuFont(const MenuFont& font);
+ui::GdiObject<HFONT> CreateMenuFont(const MenuFont& font);
 MenuColors SystemMenuColors();
 
 }  // namespace tavlox::skin

@@ -23,6 +23,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "ui/FontHandle.h"
 #endif
 
 namespace tavlox::tools {
@@ -61,22 +63,11 @@ std::optional<SkinRect> ParseRect(const std::string& s) {
 // Widths in the menu's font on this system, as the popup measures them.
 MeasureText GdiMeasure(const MenuFont& font) {
   return [font](std::string_view text) -> SkinPoint {
-    LOGFONTA lf{};
-    lf.lfHeight = font.height;
-    lf.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (font.style & fsItalic) ? 1 : 0;
-    lf.lfUnderline = (font.style & fsUnderline) ? 1 : 0;
-    lf.lfStrikeOut = (font.style & fsStrikeOut) ? 1 : 0;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(lf.lfFaceName, font.name.c_str(), LF_FACESIZE);
-    HFONT handle = CreateFontIndirectA(&lf);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, handle);
+    const tavlox::ui::GdiObject<HFONT> handle = tavlox::ui::CreateStyledFont(font.name, font.height, font.style);
+    const tavlox::ui::UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    tavlox::ui::SelectScope select(dc.Get(), handle.Get());
     RECT r{0, 0, 0, 0};
-    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(handle);
+    DrawTextA(dc.Get(), text.data(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
     return {r.right - r.left, r.bottom - r.top};
   };
 }

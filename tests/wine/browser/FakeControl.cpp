@@ -1,7 +1,11 @@
 #include "tests/wine/browser/FakeControl.h"
 
-#include <cstring>
 #include <olectl.h>
+
+#include <cstring>
+#include <new>
+
+#include "browser/WebBrowser.h"
 
 namespace tavlox::wine_test {
 namespace {
@@ -93,6 +97,16 @@ FakeWebBrowser g_web_browser{nullptr};
 }  // namespace
 
 FakeControlLog& FakeLog() { return g_log; }
+
+browser::TControlDescriptor& FakeDescriptor() {
+  static browser::TControlDescriptor d = [] {
+    browser::TControlDescriptor copy = browser::TWebBrowser::ClassDescriptor();
+    copy.classId = kFakeControlClassID;
+    copy.instanceCount = 0;
+    return copy;
+  }();
+  return d;
+}
 
 class FakeControl final : public IOleObject,
                           public IPersistStreamInit,
@@ -321,7 +335,8 @@ class FakeFactory final : public IClassFactory {
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     if (outer) return CLASS_E_NOAGGREGATION;
-    auto* control = new FakeControl;
+    auto* control = new (std::nothrow) FakeControl;  // nothing may be thrown through COM
+    if (!control) return E_OUTOFMEMORY;
     control->AddRef();
     HRESULT hr = control->QueryInterface(iid, out);
     control->Release();

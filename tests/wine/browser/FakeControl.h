@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace tavlox::browser {
+struct TControlDescriptor;
+}
+
 namespace tavlox::wine_test {
 
 // {5D3A7E21-9B0C-4C2E-A8B1-0F6E2D4C7A11}
@@ -46,6 +50,9 @@ struct FakeControlLog {
 };
 
 FakeControlLog& FakeLog();
+
+// The browser pane's descriptor with the fake's class id: a pane built with it hosts the fake.
+browser::TControlDescriptor& FakeDescriptor();
 
 // Registers the fake's class object for this thread's apartment; unregisters on destruction.
 class FakeControlRegistration {

@@ -19,18 +19,9 @@ namespace tavlox::browser {
 namespace {
 
 using tavlox::wine_test::DialogAnswerer;
+using tavlox::wine_test::FakeDescriptor;
 using tavlox::wine_test::FakeLog;
 using tavlox::wine_test::PumpUntil;
-
-TControlDescriptor& FakeDescriptor() {
-  static TControlDescriptor d = [] {
-    TControlDescriptor copy = TWebBrowser::ClassDescriptor();
-    copy.classId = tavlox::wine_test::kFakeControlClassID;
-    copy.instanceCount = 0;
-    return copy;
-  }();
-  return d;
-}
 
 class FakeBrowser : public TWebBrowser {
  public:

@@ -47,7 +47,7 @@ Doc DocOf(ITypeInfo* info, MEMBERID id) {
 
 ComPtr<ITypeLib> LoadOwnTypeLib() {
   ComPtr<ITypeLib> lib;
-  HRESULT hr = LoadTypeLib(ModuleLongFileName().c_str(), lib.GetAddressOf());
+  HRESULT hr = LoadTypeLib(ModuleLongFileName().c_str(), lib.Put());
   EXPECT_EQ(hr, S_OK);
   return lib;
 }
@@ -123,7 +123,7 @@ TEST(TypeLibrary, DispatchInterfaceIMyExt) {
   auto lib = LoadOwnTypeLib();
   ASSERT_TRUE(lib);
   ComPtr<ITypeInfo> info;
-  ASSERT_EQ(lib->GetTypeInfoOfGuid(Tavlox_TLB::IID_IMyExt, info.GetAddressOf()), S_OK);
+  ASSERT_EQ(lib->GetTypeInfoOfGuid(Tavlox_TLB::IID_IMyExt, info.Put()), S_OK);
   TYPEATTR* attr = nullptr;
   ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
   EXPECT_EQ(attr->typekind, TKIND_DISPATCH);
@@ -141,7 +141,7 @@ TEST(TypeLibrary, DispatchInterfaceIMyExt) {
   HREFTYPE ref = 0;
   ASSERT_EQ(info->GetRefTypeOfImplType(-1, &ref), S_OK);
   ComPtr<ITypeInfo> vtbl;
-  ASSERT_EQ(info->GetRefTypeInfo(ref, vtbl.GetAddressOf()), S_OK);
+  ASSERT_EQ(info->GetRefTypeInfo(ref, vtbl.Put()), S_OK);
   ASSERT_EQ(vtbl->GetTypeAttr(&attr), S_OK);
   EXPECT_EQ(attr->typekind, TKIND_INTERFACE);
   EXPECT_EQ(attr->cFuncs, 1);
@@ -153,14 +153,14 @@ TEST(TypeLibrary, DispatchInterfaceIMyExt) {
 
   ASSERT_EQ(vtbl->GetRefTypeOfImplType(0, &ref), S_OK);
   ComPtr<ITypeInfo> base;
-  ASSERT_EQ(vtbl->GetRefTypeInfo(ref, base.GetAddressOf()), S_OK);
+  ASSERT_EQ(vtbl->GetRefTypeInfo(ref, base.Put()), S_OK);
   EXPECT_EQ(DocOf(base.Get(), MEMBERID_NIL).name, L"IDispatch");
   ASSERT_EQ(base->GetTypeAttr(&attr), S_OK);
   EXPECT_TRUE(IsEqualGUID(attr->guid, IID_IDispatch));
   base->ReleaseTypeAttr(attr);
   ComPtr<ITypeLib> imported;
   UINT index = 0;
-  ASSERT_EQ(base->GetContainingTypeLib(imported.GetAddressOf(), &index), S_OK);
+  ASSERT_EQ(base->GetContainingTypeLib(imported.Put(), &index), S_OK);
   TLIBATTR* libAttr = nullptr;
   ASSERT_EQ(imported->GetLibAttr(&libAttr), S_OK);
   EXPECT_TRUE(IsEqualGUID(libAttr->guid, kStdOle));
@@ -197,7 +197,7 @@ TEST(TypeLibrary, CoclassMyExt) {
   auto lib = LoadOwnTypeLib();
   ASSERT_TRUE(lib);
   ComPtr<ITypeInfo> info;
-  ASSERT_EQ(lib->GetTypeInfoOfGuid(Tavlox_TLB::CLASS_MyExt, info.GetAddressOf()), S_OK);
+  ASSERT_EQ(lib->GetTypeInfoOfGuid(Tavlox_TLB::CLASS_MyExt, info.Put()), S_OK);
   TYPEATTR* attr = nullptr;
   ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
   EXPECT_EQ(attr->typekind, TKIND_COCLASS);
@@ -215,7 +215,7 @@ TEST(TypeLibrary, CoclassMyExt) {
   HREFTYPE ref = 0;
   ASSERT_EQ(info->GetRefTypeOfImplType(0, &ref), S_OK);
   ComPtr<ITypeInfo> intf;
-  ASSERT_EQ(info->GetRefTypeInfo(ref, intf.GetAddressOf()), S_OK);
+  ASSERT_EQ(info->GetRefTypeInfo(ref, intf.Put()), S_OK);
   ASSERT_EQ(intf->GetTypeAttr(&attr), S_OK);
   EXPECT_TRUE(IsEqualGUID(attr->guid, Tavlox_TLB::IID_IMyExt));
   intf->ReleaseTypeAttr(attr);
@@ -231,7 +231,7 @@ TEST(AutomationFactory, BuiltFromTheOwnTypeLibrary) {
 
   // The object answers through the type information of IMyExt.
   ComPtr<IDispatch> disp;
-  ASSERT_EQ(factory.CreateInstance(IID_IDispatch, reinterpret_cast<void**>(disp.GetAddressOf())), S_OK);
+  ASSERT_EQ(factory.CreateInstance(IID_IDispatch, reinterpret_cast<void**>(disp.Put())), S_OK);
   LPOLESTR name = const_cast<LPOLESTR>(L"DoPlay");
   DISPID id = 0;
   ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
@@ -244,17 +244,17 @@ TEST(AutomationFactory, BuiltFromTheOwnTypeLibrary) {
   EXPECT_EQ(disp->Invoke(201, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
   VariantClear(&arg);
   ComPtr<IProvideClassInfo> pci;
-  ASSERT_EQ(disp.As(&pci), S_OK);
+  ASSERT_EQ(disp.As(pci), S_OK);
   ComPtr<ITypeInfo> classInfo;
-  ASSERT_EQ(pci->GetClassInfo(classInfo.GetAddressOf()), S_OK);
+  ASSERT_EQ(pci->GetClassInfo(classInfo.Put()), S_OK);
   EXPECT_EQ(DocOf(classInfo.Get(), MEMBERID_NIL).name, L"MyExt");
   ComPtr<ISupportErrorInfo> sei;
-  ASSERT_EQ(disp.As(&sei), S_OK);
+  ASSERT_EQ(disp.As(sei), S_OK);
   EXPECT_EQ(sei->InterfaceSupportsErrorInfo(Tavlox_TLB::IID_IMyExt), S_OK);
   ComPtr<IMyExt> ext;
-  ASSERT_EQ(disp.As(&ext), S_OK);
+  ASSERT_EQ(disp.As(ext), S_OK);
   ComPtr<IUnknown> none;
-  EXPECT_EQ(disp->QueryInterface(IID_IClassFactory, reinterpret_cast<void**>(none.GetAddressOf())), E_NOINTERFACE);
+  EXPECT_EQ(disp->QueryInterface(IID_IClassFactory, reinterpret_cast<void**>(none.Put())), E_NOINTERFACE);
 }
 
 // Libraries that differ from the program's in one point, built in memory.
@@ -263,21 +263,21 @@ enum class Flaw { NoClass, NoDefaultInterface, ForeignDefaultInterface };
 ComPtr<ITypeLib> FlawedLibrary(Flaw flaw) {
   ComPtr<ICreateTypeLib2> create;
   std::wstring path = TempDirectory() + L"flawed.tlb";
-  EXPECT_EQ(CreateTypeLib2(SYS_WIN32, path.c_str(), create.GetAddressOf()), S_OK);
+  EXPECT_EQ(CreateTypeLib2(SYS_WIN32, path.c_str(), create.Put()), S_OK);
   create->SetGuid(Tavlox_TLB::LIBID_Tavlox);
   create->SetName(const_cast<LPOLESTR>(L"Tavlox"));
   create->SetVersion(1, 0);
   if (flaw != Flaw::NoClass) {
     ComPtr<ICreateTypeInfo> coclass;
-    EXPECT_EQ(create->CreateTypeInfo(const_cast<LPOLESTR>(L"MyExt"), TKIND_COCLASS, coclass.GetAddressOf()), S_OK);
+    EXPECT_EQ(create->CreateTypeInfo(const_cast<LPOLESTR>(L"MyExt"), TKIND_COCLASS, coclass.Put()), S_OK);
     coclass->SetGuid(Tavlox_TLB::CLASS_MyExt);
     if (flaw == Flaw::ForeignDefaultInterface) {
       ComPtr<ICreateTypeInfo> other;
-      EXPECT_EQ(create->CreateTypeInfo(const_cast<LPOLESTR>(L"IOther"), TKIND_DISPATCH, other.GetAddressOf()), S_OK);
+      EXPECT_EQ(create->CreateTypeInfo(const_cast<LPOLESTR>(L"IOther"), TKIND_DISPATCH, other.Put()), S_OK);
       const GUID otherIID = {0x11111111, 0x2222, 0x3333, {0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55}};
       other->SetGuid(otherIID);
       ComPtr<ITypeInfo> otherInfo;
-      EXPECT_EQ(other.As(&otherInfo), S_OK);
+      EXPECT_EQ(other.As(otherInfo), S_OK);
       HREFTYPE ref = 0;
       EXPECT_EQ(coclass->AddRefTypeInfo(otherInfo.Get(), &ref), S_OK);
       EXPECT_EQ(coclass->AddImplType(0, ref), S_OK);
@@ -285,7 +285,7 @@ ComPtr<ITypeLib> FlawedLibrary(Flaw flaw) {
     }
   }
   ComPtr<ITypeLib> lib;
-  EXPECT_EQ(create.As(&lib), S_OK);
+  EXPECT_EQ(create.As(lib), S_OK);
   return lib;
 }
 
@@ -325,7 +325,7 @@ TEST(AutomationServer, LoadFailureCarriesThePlatformMessage) {
   } catch (const EOleSysError& e) {
     EXPECT_STREQ(e.ClassName(), "EOleSysError");
     EXPECT_TRUE(FAILED(e.ErrorCode));
-    EXPECT_EQ(std::string(e.what()), OleErrorMessage(e.ErrorCode));
+    EXPECT_EQ(std::string(e.what()), tavlox::ui::SysErrorMessage(e.ErrorCode));
     EXPECT_FALSE(std::string(e.what()).empty());
   }
 }

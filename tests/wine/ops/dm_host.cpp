@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "app/ops/DataConnection.h"
+#include "ui/Win32Util.h"
 
 int main() {
   int argc = 0;
@@ -13,7 +14,7 @@ int main() {
   int rc = 0;
   try {
     tavlox::ops::TADOConnection con1;
-    tavlox::ops::DataModuleCreate(con1, tavlox::ops::ExecutableDirectoryAnsi());
+    tavlox::ops::DataModuleCreate(con1, tavlox::ui::ExecutableDirectory());
     const std::wstring text = con1.ConnectionString();
     HANDLE f = CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;

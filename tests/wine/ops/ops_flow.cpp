@@ -18,6 +18,7 @@
 #include "http/NetHTTP.h"
 #include "tests/wine/ops/WineTestUtil.h"
 #include "tests/wine/util/DialogAnswerer.h"
+#include "ui/Win32Util.h"
 
 using namespace tavlox::ops;
 using namespace tavlox::wine_test;
@@ -73,7 +74,7 @@ int main() {
   int64_t max = -1, position = -1;
   dialogHttp.OnWork = [&](TNetHTTP&, TWorkMode, int64_t count) { position = count; };
   bool closed = false;
-  const std::string exeDir = ExecutableDirectoryAnsi();
+  const std::string exeDir = tavlox::ui::ExecutableDirectory();
   const bool started = RunInstallerStep(
       downloadDialog, dialogHttp, {[&](int64_t m) { max = m; }, [&] { closed = true; ShowWindow(downloadDialog, SW_HIDE); }},
       exeDir, installerUrl, vendorHome);
