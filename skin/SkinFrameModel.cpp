@@ -216,32 +216,9 @@ void SkinFrameModel::ComputeGeometry() {
 }
 
 SkinRect SkinFrameModel::PlaceRect(const SkinRect& r) const {
-  const TskDataSkinFormInfo& fi = data_->FormInfo;
-  const int picW = data_->Picture().Width(), picH = data_->Picture().Height();
-  const int dx = geometry_.width - picW, dy = geometry_.height - picH;
-  const SkinRect tl{0, 0, fi.lefttoppoint.x, fi.lefttoppoint.y};
-  const SkinRect tr{fi.righttoppoint.x, 0, picW, fi.righttoppoint.y};
-  const SkinRect bl{0, fi.leftbottompoint.y, fi.leftbottompoint.x, picH};
-  const SkinRect br{fi.rightbottompoint.x, fi.rightbottompoint.y, picW, picH};
-  auto within = [&r](const SkinRect& a) {
-    return r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom;
-  };
-  if (within(tl)) return r;
-  if (within(tr)) return OffsetRect(r, dx, 0);
-  if (within(bl)) return OffsetRect(r, 0, dy);
-  if (within(br)) return OffsetRect(r, dx, dy);
-  // Where a rectangle starts (its top-left pixel) and ends (its bottom-right corner point,
-  // which may lie on an area's far edges).
-  auto starts = [&r](const SkinRect& a) { return Contains(a, {r.left, r.top}); };
-  auto ends = [&r](const SkinRect& a) {
-    return r.right >= a.left && r.right <= a.right && r.bottom >= a.top && r.bottom <= a.bottom;
-  };
-  if (starts(tl) && ends(br)) return {r.left, r.top, r.right + dx, r.bottom + dy};
-  if (starts(tl) && ends(tr)) return {r.left, r.top, r.right + dx, r.bottom};
-  if (starts(bl) && ends(br)) return {r.left, r.top + dy, r.right + dx, r.bottom + dy};
-  if (starts(tl) && ends(bl)) return {r.left, r.top, r.right, r.bottom + dy};
-  if (starts(tr) && ends(br)) return {r.left + dx, r.top, r.right + dx, r.bottom + dy};
-  return r;
+  const SkinPicture& picture = data_->Picture();
+  return PlaceObjectRect(r, FramePieceLayout(data_->FormInfo, picture), geometry_.width - picture.Width(),
+                         geometry_.height - picture.Height());
 }
 
 void SkinFrameModel::LayoutButtons() {

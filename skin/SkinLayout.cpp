@@ -269,4 +269,33 @@ std::vector<SkinRect> MaskRegionRects(const SkinPicture& mask, const PieceLayout
   return out;
 }
 
+SkinRect PlaceObjectRect(const SkinRect& r, const PieceLayout& l, int dw, int dh) {
+  const int w = l.skinRect.Width(), h = l.skinRect.Height();
+  const SkinRect tl{0, 0, l.leftTop.x, l.leftTop.y};
+  const SkinRect tr{l.rightTop.x, 0, w, l.rightTop.y};
+  const SkinRect bl{0, l.leftBottom.y, l.leftBottom.x, h};
+  const SkinRect br{l.rightBottom.x, l.rightBottom.y, w, h};
+  auto within = [&r](const SkinRect& a) {
+    return r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom;
+  };
+  if (within(tl)) return r;
+  if (within(tr)) return OffsetRect(r, dw, 0);
+  if (within(bl)) return OffsetRect(r, 0, dh);
+  if (within(br)) return OffsetRect(r, dw, dh);
+  // Where a rectangle starts (its top-left pixel) and ends (its bottom-right corner point,
+  // which may lie on an area's far edges).
+  auto starts = [&r](const SkinRect& a) {
+    return r.left >= a.left && r.left < a.right && r.top >= a.top && r.top < a.bottom;
+  };
+  auto ends = [&r](const SkinRect& a) {
+    return r.right >= a.left && r.right <= a.right && r.bottom >= a.top && r.bottom <= a.bottom;
+  };
+  if (starts(tl) && ends(br)) return {r.left, r.top, r.right + dw, r.bottom + dh};
+  if (starts(tl) && ends(tr)) return {r.left, r.top, r.right + dw, r.bottom};
+  if (starts(bl) && ends(br)) return {r.left, r.top + dh, r.right + dw, r.bottom + dh};
+  if (starts(tl) && ends(bl)) return {r.left, r.top, r.right, r.bottom + dh};
+  if (starts(tr) && ends(br)) return {r.left + dw, r.top, r.right + dw, r.bottom + dh};
+  return r;
+}
+
 }  // namespace tavlox::skin

@@ -83,6 +83,14 @@ void DrawNinePart(SkinPicture& dst, const SkinRect& area, const SkinPicture& src
 void DrawNinePartOnePass(SkinPicture& dst, const SkinRect& area, const SkinPicture& src, const PieceLayout& layout,
                          bool stretchClient, StretchType type, const SkinRect& clip = kNoClip);
 
+// Where an object rectangle `r` (relative to the layout's skinRect) lies on a target that is
+// (dw, dh) larger than the skinRect: inside one corner area (left-top, right-top, left-bottom or
+// right-bottom, bounded by the corner points and the skin's edges) it moves with that corner;
+// starting in one corner area and ending in another it stretches between them (left-top to
+// right-bottom, left-top to right-top, left-bottom to right-bottom, left-top to left-bottom,
+// right-top to right-bottom); otherwise it stays where it is.
+SkinRect PlaceObjectRect(const SkinRect& r, const PieceLayout& layout, int dw, int dh);
+
 // Regions from masks. A mask pixel belongs to the region only when it is pure black (red,
 // green and blue all 0). Every horizontal run of such pixels in a row is one rectangle, one
 // pixel high, in row order and left to right.

@@ -9,8 +9,10 @@
 //                     [--png OUT.png]
 //   tavlox-skin menu FILE [--form ...] [--state ...] [--anchor L,T,R,B] [--workarea L,T,R,B]
 //                    [--text-width N] [--png OUT.png]            (MenuCommand.cpp)
+//   tavlox-skin control FILE RECORD --size W H [--class ...] [--state ...] [--caption TEXT]
+//                       [--png OUT.png]                          (ControlCommand.cpp)
 //
-// The JSON of "info", "frame" and "menu" is read by other tools; its members and their forms are fixed.
+// The JSON of "info", "frame", "menu" and "control" is read by other tools; its members and their forms are fixed.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlCommand.h"
 #include "FormArgs.h"
 #include "InfoJson.h"
 #include "Json.h"
@@ -42,8 +45,8 @@ int Usage() {
                "  frame prints the frame of a window of that size as one JSON object; --png also draws the\n"
                "  whole window (client background included, pixels outside the window region transparent).\n"
                "  The caption text and the form's icon need the platform's fonts and icons: they are not in\n"
-               "  the picture.\n%s",
-               kMenuUsage);
+               "  the picture.\n%s%s",
+               kMenuUsage, kControlUsage);
   return 2;
 }
 
@@ -358,5 +361,6 @@ int main(int argc, char** argv) {
   if (command == "unpack") return Unpack(args);
   if (command == "frame") return Frame(args);
   if (command == "menu") return MenuCommand(args);
+  if (command == "control") return ControlCommand(args);
   return Usage();
 }
