@@ -60,7 +60,10 @@ TAboutBox::TAboutBox(ui::TComponent* owner) : ui::TForm(owner, "TAboutBox") {
   skframe1->BorderIcons = skin::biSystemMenu;
   skframe1->ShowIcon = false;
   skframe1->UseDefaultSysMenu = true;
-  if (F_Main) skframe1->SetSkinData(&F_Main->skdata1);
+  if (F_Main) {
+    skframe1->SetSkinData(&F_Main->skdata1);
+    skbutton1->SetSkinData(&F_Main->skdata1);
+  }
 }
 
 void TAboutBox::lbl3Click(ui::TObject* sender) {

@@ -142,6 +142,11 @@ TF_Main::TF_Main(ui::TComponent* owner)
   skframe1->SetMenusSkinData(&skdata1);
   skframe1->SetSkinData(&skdata1);
 
+  // The skinned controls draw from the same skin data; the status bar passes it on to its panels.
+  skstatusbar1->SetSkinData(&skdata1);
+  skpanel1->SetSkinData(&skdata1);
+  skpanel2->SetSkinData(&skdata1);
+
   // The start-up timer counts from the window's creation.
   tmr1 = new ui::TTimer(this);
   tmr1->Name = "tmr1";

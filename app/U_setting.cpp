@@ -31,7 +31,12 @@ TF_Setting::TF_Setting(ui::TComponent* owner) : ui::TForm(owner, "TF_Setting") {
   skframe1->BorderIcons = skin::biSystemMenu | skin::biMinimize | skin::biMaximize | skin::biRollUp;
   skframe1->ShowIcon = false;
   skframe1->UseDefaultSysMenu = true;
-  if (F_Main) skframe1->SetSkinData(&F_Main->skdata1);
+  // The group box draws from the main window's skin; the button has no skin data and always shows
+  // its default look.
+  if (F_Main) {
+    skframe1->SetSkinData(&F_Main->skdata1);
+    skgroupbox1->SetSkinData(&F_Main->skdata1);
+  }
 }
 
 }  // namespace tavlox::app

@@ -140,6 +140,11 @@ void TApplication::DispatchOne(MSG& msg) {
       }
     }
   }
+  if (!handled && (msg.message == WM_KEYDOWN || msg.message == WM_SYSCHAR || msg.message == WM_CHAR)) {
+    // The dialog keys go to the controls of the form around the window that has the key.
+    if (TWinControl* form = TWinControl::FromHandle(GetAncestor(msg.hwnd, GA_ROOT)))
+      handled = form->BroadcastDialogKey(msg);
+  }
   if (handled) return;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);

@@ -277,6 +277,13 @@ void TWinControl::Paint(HDC dc, int width, int height) {
   FillColor(dc, r, color_);
 }
 
+bool TWinControl::BroadcastDialogKey(const MSG& msg) {
+  if (DialogKey(msg)) return true;
+  for (TWinControl* child : std::vector<TWinControl*>(children_))
+    if (child->visible_ && child->BroadcastDialogKey(msg)) return true;
+  return false;
+}
+
 void TWinControl::Click() {
   if (OnClick) OnClick(this);
 }

@@ -71,6 +71,12 @@ class TWinControl : public TComponent {
   // Offered every keyboard message for this control's window or a window inside it before the
   // message is translated and dispatched; true when the control consumed it.
   virtual bool PreTranslateMessage(const MSG& msg) { return false; }
+  // Offered a key that no control took, with every control of the form that has the focus in
+  // turn (Enter for the default button, Escape for a cancel button, Alt and a caption's
+  // accelerator); true when the control used it.
+  virtual bool DialogKey(const MSG& msg) { return false; }
+  // Offers `msg` to this control and the controls inside it, until one uses it.
+  bool BroadcastDialogKey(const MSG& msg);
 
  protected:
   struct CreateParams {

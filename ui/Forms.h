@@ -39,6 +39,8 @@ class TForm : public TWinControl {
   TPosition Position = TPosition::poDesigned;
   TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
   unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  // Set by a button that closes a dialog with a result (0: none).
+  int ModalResult = 0;
 
   TNotifyEvent OnShow;
   TCloseEvent OnClose;

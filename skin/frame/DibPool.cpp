@@ -30,8 +30,9 @@ SkinPicture DibPool::NewPicture(int width, int height) { return SkinPicture(widt
 
 HBITMAP DibPool::BitmapOf(const SkinPicture& picture) const {
   if (picture.Empty()) return nullptr;
-  for (const auto& [pixels, bitmap] : made_)
-    if (pixels == picture.Row(0)) return bitmap;
+  // Newest first: the memory of a picture already gone may have been given to a later one.
+  for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+    if (it->first == picture.Row(0)) return it->second;
   return nullptr;
 }
 

@@ -19,7 +19,8 @@ class DibPool {
  public:
   PixelAllocator Allocator();
   SkinPicture NewPicture(int width, int height);
-  // The DIB of a picture this pool made, or null.
+  // The DIB of a picture this pool made, or null. A picture gone frees its DIB; the pool only
+  // remembers the address, so it answers with the newest DIB made at the picture's address.
   HBITMAP BitmapOf(const SkinPicture& picture) const;
 
  private:

@@ -103,21 +103,32 @@ TEST_F(Shell, MainWindowLayoutAtDesignedAndResizedSize) {
                                               << got.right << "," << got.bottom;
     }
   };
-  check({{F_Main->skstatusbar1, {0, 553, 966, 21}}, {F_Main->skstatuspanel1, {0, 0, 120, 21}},
-         {F_Main->skstatuspanel2, {120, 0, 153, 21}}, {F_Main->skstatuspanel3, {273, 0, 696, 21}},
-         {F_Main->wb2, {697, 1, 280, 20}},           {F_Main->sizepnl1, {0, 0, 221, 553}},
-         {F_Main->wb1, {0, 0, 219, 553}},            {F_Main->skpanel1, {221, 0, 745, 553}},
-         {F_Main->pnl1, {1, 1, 743, 60}},            {F_Main->wb3, {1, 1, 741, 58}},
-         {F_Main->skpanel2, {1, 61, 743, 20}},       {F_Main->extwb1, {1, 81, 743, 471}}});
+  // With the skin the status bar is 23 high (the form asks for 21), its panels 22 high from its
+  // y 1, and the right-hand panel's children lie inside the skin's 2-pixel client margin.
+  check({{F_Main->skstatusbar1, {0, 551, 966, 23}},
+         {F_Main->skstatuspanel1, {0, 1, 120, 22}},
+         {F_Main->skstatuspanel2, {120, 1, 153, 22}},
+         {F_Main->skstatuspanel3, {273, 1, 696, 22}},
+         {F_Main->wb2, {697, 1, 280, 20}},
+         {F_Main->sizepnl1, {0, 0, 221, 551}},
+         {F_Main->wb1, {0, 0, 219, 551}},
+         {F_Main->skpanel1, {221, 0, 745, 551}},
+         {F_Main->pnl1, {2, 2, 741, 60}},
+         {F_Main->wb3, {1, 1, 739, 58}},
+         {F_Main->skpanel2, {2, 62, 741, 20}},
+         {F_Main->extwb1, {2, 82, 741, 467}}});
   // wb2 lies on top of the third status panel.
   EXPECT_EQ(GetWindow(F_Main->wb2->WindowHandle(), GW_HWNDFIRST), F_Main->wb2->WindowHandle());
   RECT w;
   GetWindowRect(F_Main->WindowHandle(), &w);
   SetWindowPos(F_Main->WindowHandle(), nullptr, 0, 0, (w.right - w.left) + 234, (w.bottom - w.top) + 126,
                SWP_NOMOVE | SWP_NOZORDER);
-  check({{F_Main->skstatusbar1, {0, 679, 1200, 21}}, {F_Main->skstatuspanel3, {273, 0, 696, 21}},
-         {F_Main->wb2, {697, 1, 280, 20}},            {F_Main->wb1, {0, 0, 219, 679}},
-         {F_Main->skpanel1, {221, 0, 979, 679}},      {F_Main->extwb1, {1, 81, 977, 597}}});
+  check({{F_Main->skstatusbar1, {0, 677, 1200, 23}},
+         {F_Main->skstatuspanel3, {273, 1, 696, 22}},
+         {F_Main->wb2, {697, 1, 280, 20}},
+         {F_Main->wb1, {0, 0, 219, 677}},
+         {F_Main->skpanel1, {221, 0, 979, 677}},
+         {F_Main->extwb1, {2, 82, 975, 593}}});
 }
 
 TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
