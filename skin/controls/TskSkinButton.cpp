@@ -154,12 +154,11 @@ void TskSkinButton::Click() {
   TskSkinCustomControl::Click();
 }
 
-void TskSkinButton::UpdateDefaultActive() {
+void TskSkinButton::UpdateDefaultActive(HWND focus) {
   ui::TForm* form = FormOf(this);
   if (!form) return;
   std::vector<TskSkinButton*> buttons;
   CollectButtons(form, buttons);
-  const HWND focus = GetFocus();
   TskSkinButton* focused = nullptr;
   for (TskSkinButton* b : buttons)
     if (b->handle_ && b->handle_ == focus) focused = b;
@@ -265,7 +264,8 @@ LRESULT TskSkinButton::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
       SyncSkinEffects();
       model_.SetFocused(msg == WM_SETFOCUS);
       Changed();
-      UpdateDefaultActive();
+      // While the focus goes, the window that takes it comes with the message.
+      UpdateDefaultActive(msg == WM_SETFOCUS ? handle_ : reinterpret_cast<HWND>(wparam));
       break;
     case WM_GETDLGCODE: return DLGC_BUTTON;
     case WM_KEYDOWN:

@@ -71,8 +71,9 @@ class TskSkinButton : public TskSkinCustomControl {
   void Changed();
   void StopTimers();
   void FocusAndClick();
-  // Moves the default-active mark among the buttons of this button's form.
-  void UpdateDefaultActive();
+  // Moves the default-active mark among the buttons of this button's form: to the button that
+  // has the focus (`focus`), else to the Default button.
+  void UpdateDefaultActive(HWND focus);
   ButtonSkinImages SkinImages() const;
   SkinPoint CursorPoint() const;
   SkinButtonModel model_;

@@ -287,9 +287,11 @@ TEST_F(Controls, AboutBoxButton) {
   ExpectDrawnAsPortable(ok->WindowHandle(), hot, {0, 19, 75, 22}, "hot image, bottom");
   ExpectDrawnAsPortable(ok->WindowHandle(), hot, {0, 0, 6, 22}, "hot image, left");
 
-  // Pressed and released outside: no click, not left pressed.
+  // Pressed and released outside: no click, not left pressed. (The cursor is put again first: a
+  // late motion event of a loaded machine may have moved it.)
+  MoveCursor(b.left + 10, b.top + 5);
   Mouse(MOUSEEVENTF_LEFTDOWN);
-  EXPECT_TRUE(RunUntil([&] { return ok->Down(); }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return ok->Down(); }, 3000)) << "the press reached the button";
   EXPECT_EQ(ok->CurrentImage(), skin::ButtonImage::Pressed);
   MoveCursor(b.left - 60, b.top - 40);
   RunUntil([&] { return !ok->Model().Hovered(); }, 3000);
@@ -442,6 +444,35 @@ TEST_F(Controls, DefaultLooksWithoutASkinAndTheSkinDataGoingFirst) {
   Pump(100);
   ExpectDrawnAsPortable(form->panel->WindowHandle(), panel, {0, 0, 200, 100}, "default panel again");
   delete empty;
+  delete form;
+}
+
+TEST_F(Controls, TheDefaultActiveMarkFollowsTheFocus) {
+  auto* form = new PlainForm(app_);
+  auto* other = new skin::TskSkinButton(form, form);
+  other->SetBounds(250, 50, 75, 25);
+  other->Default = true;
+  int defaultClicks = 0, cancelClicks = 0;
+  other->OnClick = [&](ui::TObject*) { ++defaultClicks; };
+  form->button->Cancel = true;
+  form->button->OnClick = [&](ui::TObject*) { ++cancelClicks; };
+  form->Show();
+  SetForegroundWindow(form->Handle());
+  RunUntil([] { return false; }, 100);
+  SetFocus(form->button->WindowHandle());
+  EXPECT_TRUE(form->button->Model().DefaultActive());
+  EXPECT_FALSE(other->Model().DefaultActive());
+  // The focus goes to a window that is no button: the Default button takes the mark and shows hot.
+  SetFocus(form->Handle());
+  EXPECT_FALSE(form->button->Model().DefaultActive());
+  EXPECT_TRUE(other->Model().DefaultActive());
+  EXPECT_TRUE(other->Model().ShowsHot());
+  // Enter clicks the default-active button, Escape the Cancel button.
+  Keys({{VK_RETURN, false}, {VK_RETURN, true}});
+  EXPECT_TRUE(RunUntil([&] { return defaultClicks == 1; }, 3000));
+  Keys({{VK_ESCAPE, false}, {VK_ESCAPE, true}});
+  EXPECT_TRUE(RunUntil([&] { return cancelClicks == 1; }, 3000));
+  EXPECT_EQ(defaultClicks, 1);
   delete form;
 }
 
