@@ -17,7 +17,7 @@
 #include "skin/SkinButtonModel.h"
 #include "skin/SkinControlModel.h"
 #include "skin/controls/SkinControls.h"
-#include "tests/wine/ui/DialogWatcher.h"
+#include "tests/wine/util/DialogAnswerer.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
@@ -25,7 +25,7 @@ namespace {
 
 using skin::SkinPicture;
 using skin::SkinRect;
-using tavlox::testing::PumpUntil;
+using tavlox::wine_test::PumpUntil;
 
 class Controls : public ::testing::Test {
  protected:
@@ -33,6 +33,8 @@ class Controls : public ::testing::Test {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     app_ = new ui::TApplication;
     CreateWindows();
+    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
+    F_Main->tmr1->SetEnabled(false);
     ASSERT_FALSE(F_Main->skdata1.Empty()) << "the test program carries the skin resource";
   }
   void TearDown() override {
