@@ -5,73 +5,26 @@ members, exit code 0 / 1 (skin not loaded, JSON still printed) / 2 (usage), and 
   test_frame_command.py --skin Portal_Blue.skn [--wine LOADER] TOOL
 """
 
-import argparse
-import json
 import os
-import struct
-import subprocess
 import sys
 import tempfile
-import zlib
+
+from command_test_lib import check, failures, parse_args, read_png, run_json
+from command_test_lib import run as run_command
 
 MEMBERS = ["ok", "error", "size", "client", "caption", "pieces", "buttons", "min_track", "region", "hits", "menu"]
-failures = []
-
-
-def check(cond, what):
-    if not cond:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
 
 
 def run(args, tool, wine):
-    cmd = ([wine] if wine else []) + [tool, "frame"] + args
-    r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-    return r.returncode, r.stdout.decode("utf-8"), r.stderr.decode("utf-8", errors="replace")
+    return run_command("frame", args, tool, wine)
 
 
 def frame(args, tool, wine, expect_rc=0):
-    rc, out, err = run(args, tool, wine)
-    check(rc == expect_rc, "exit code %d for %s, expected %d (%s)" % (rc, args, expect_rc, err.strip()))
-    data = json.loads(out)
-    check(list(data) == MEMBERS, "members %s for %s" % (list(data), args))
-    return data
-
-
-def read_png(path):
-    """(width, height, rows of RGBA tuples) of an 8-bit RGBA PNG without filters."""
-    with open(path, "rb") as f:
-        blob = f.read()
-    assert blob[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, width = 8, b"", 0
-    while pos < len(blob):
-        length, kind = struct.unpack(">I4s", blob[pos:pos + 8])
-        body = blob[pos + 8:pos + 8 + length]
-        crc = struct.unpack(">I", blob[pos + 8 + length:pos + 12 + length])[0]
-        assert zlib.crc32(kind + body) == crc, "bad CRC in " + kind.decode()
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert (depth, colour) == (8, 6), "not 8-bit RGBA"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 4 + 1
-    rows = []
-    for y in range(height):
-        line = raw[y * stride:(y + 1) * stride]
-        assert line[0] == 0, "filtered row"
-        rows.append([tuple(line[1 + 4 * x:5 + 4 * x]) for x in range(width)])
-    return width, height, rows
+    return run_json("frame", MEMBERS, args, tool, wine, expect_rc)
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--skin", required=True)
-    p.add_argument("--wine")
-    p.add_argument("tool")
-    a = p.parse_args()
-    tool, wine, skin = a.tool, a.wine, a.skin
+    tool, wine, skin = parse_args()
     out = tempfile.mkdtemp(prefix="tavlox-frame-")
 
     # The main window at 972 x 607 (client 966 x 574).

@@ -5,36 +5,22 @@ members, exit code 0 / 1 (not done, JSON still printed) / 2 (usage), and the PNG
   test_menu_command.py --skin Portal_Blue.skn [--wine LOADER] TOOL
 """
 
-import argparse
-import json
 import os
-import subprocess
 import tempfile
 
-from test_frame_command import read_png
+from command_test_lib import check, failures, parse_args, read_png, run_json
+from command_test_lib import run as run_command
 
 MEMBERS = ["ok", "error", "size", "position", "items_rect", "items", "selected"]
 ITEM_MEMBERS = ["name", "caption", "shortcut", "separator", "enabled", "rect"]
-failures = []
-
-
-def check(cond, what):
-    if not cond:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
 
 
 def run(args, tool, wine):
-    cmd = ([wine] if wine else []) + [tool, "menu"] + args
-    r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-    return r.returncode, r.stdout.decode("utf-8"), r.stderr.decode("utf-8", errors="replace")
+    return run_command("menu", args, tool, wine)
 
 
 def menu(args, tool, wine, expect_rc=0):
-    rc, out, err = run(args, tool, wine)
-    check(rc == expect_rc, "exit code %d for %s, expected %d (%s)" % (rc, args, expect_rc, err.strip()))
-    data = json.loads(out)
-    check(list(data) == MEMBERS, "members %s for %s" % (list(data), args))
+    data = run_json("menu", MEMBERS, args, tool, wine, expect_rc)
     for item in data["items"]:
         check(list(item) == ITEM_MEMBERS, "item members %s for %s" % (list(item), args))
     return data
@@ -45,12 +31,7 @@ def names(data):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--skin", required=True)
-    p.add_argument("--wine")
-    p.add_argument("tool")
-    a = p.parse_args()
-    tool, wine, skin = a.tool, a.wine, a.skin
+    tool, wine, skin = parse_args()
     out = tempfile.mkdtemp(prefix="tavlox-menu-")
 
     # The main window's system menu, texts taken as 60 pixels wide: 22 + 3 + 22 + 2 high.

@@ -7,21 +7,13 @@
 #include <cstdlib>
 #include <map>
 
+#include "PortalBlueSkin.h"
 #include "RasterFixtures.h"
 #include "skin/SkinFrameModel.h"
 
 using namespace tavlox::skin;
 
 namespace {
-
-const TskSkinData& PortalBlue() {
-  static TskSkinData* data = [] {
-    auto* d = new TskSkinData;
-    d->LoadCompressed(ReadFileBytes(TAVLOX_SKIN_COMPRESSED_FILE));
-    return d;
-  }();
-  return *data;
-}
 
 SkinFrameModel Model(FrameForm form, int w, int h, const TskSkinData* data = &PortalBlue()) {
   SkinFrameModel m;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "PortalBlueSkin.h"
 #include "RasterFixtures.h"
 #include "skin/SkinMenuController.h"
 #include "skin/SkinMenuModel.h"
@@ -11,15 +12,6 @@
 using namespace tavlox::skin;
 
 namespace {
-
-const TskSkinData& PortalBlue() {
-  static TskSkinData* data = [] {
-    auto* d = new TskSkinData;
-    d->LoadCompressed(ReadFileBytes(TAVLOX_SKIN_COMPRESSED_FILE));
-    return d;
-  }();
-  return *data;
-}
 
 // Every text is `width` pixels wide.
 MeasureText Fixed(int width) {

@@ -56,14 +56,27 @@ TEST(SkinRaster, CopyRectWithinOnePictureOverlapping) {
   }
 }
 
+// A drawing of `srcRect` of kSource over `area`, clipped, onto a blank picture.
+struct AreaCase {
+  const char* name;
+  SkinRect area;
+  SkinRect srcRect;
+  SkinRect clip;
+  Grid expected;
+};
+
+template <size_t N, class Draw>
+void ExpectAreaDraws(const AreaCase (&tests)[N], int width, int height, Draw draw) {
+  const SkinPicture src = Pic(kSource);
+  for (const AreaCase& t : tests) {
+    SkinPicture dst = Blank(width, height);
+    draw(dst, t.area, src, t.srcRect, t.clip);
+    EXPECT_EQ(Rows(dst), t.expected) << t.name;
+  }
+}
+
 TEST(SkinRaster, TileRectRepeatsFromTheAreaOriginAndCutsTheLastCopies) {
-  static const struct {
-    const char* name;
-    SkinRect area;
-    SkinRect srcRect;
-    SkinRect clip;
-    Grid expected;
-  } tests[] = {
+  static const AreaCase tests[] = {
       {"across and down", {0, 0, 7, 4}, {0, 0, 3, 2}, kNoClip, {"ABCABCA", "DEFDEFD", "ABCABCA", "DEFDEFD"}},
       {"from an offset origin", {2, 1, 7, 4}, {1, 1, 3, 3}, kNoClip, {"-------", "--EFEFE", "--HIHIH", "--EFEFE"}},
       // A clip keeps the copies where the area puts them.
@@ -73,12 +86,7 @@ TEST(SkinRaster, TileRectRepeatsFromTheAreaOriginAndCutsTheLastCopies) {
       {"source beyond its picture", {0, 0, 7, 1}, {2, 0, 4, 1}, kNoClip, {"C-C-C-C", "-------", "-------", "-------"}},
       {"area beyond the target", {5, 2, 12, 9}, {0, 0, 3, 3}, kNoClip, {"-------", "-------", "-----AB", "-----DE"}},
   };
-  const SkinPicture src = Pic(kSource);
-  for (const auto& t : tests) {
-    SkinPicture dst = Blank(7, 4);
-    TileRect(dst, t.area, src, t.srcRect, t.clip);
-    EXPECT_EQ(Rows(dst), t.expected) << t.name;
-  }
+  ExpectAreaDraws(tests, 7, 4, [](auto&... a) { TileRect(a...); });
 }
 
 TEST(SkinRaster, StretchSamplesUnderTheTargetPixelCentre) {
@@ -101,24 +109,13 @@ TEST(SkinRaster, StretchSamplesUnderTheTargetPixelCentre) {
 }
 
 TEST(SkinRaster, StretchRectScalesBothWaysAndClips) {
-  static const struct {
-    const char* name;
-    SkinRect area;
-    SkinRect srcRect;
-    SkinRect clip;
-    Grid expected;
-  } tests[] = {
+  static const AreaCase tests[] = {
       {"enlarged", {0, 0, 6, 3}, {0, 0, 3, 2}, kNoClip, {"AABBCC", "DDEEFF", "DDEEFF"}},
       {"shrunk", {1, 0, 3, 1}, {0, 0, 3, 3}, kNoClip, {"-DF---", "------", "------"}},
       {"clipped keeps the scale", {0, 0, 6, 3}, {0, 0, 3, 2}, {3, 2, 6, 3}, {"------", "------", "---EFF"}},
       {"source cut to its picture", {0, 0, 4, 1}, {1, 2, 9, 3}, kNoClip, {"HHII--", "------", "------"}},
   };
-  const SkinPicture src = Pic(kSource);
-  for (const auto& t : tests) {
-    SkinPicture dst = Blank(6, 3);
-    StretchRect(dst, t.area, src, t.srcRect, t.clip);
-    EXPECT_EQ(Rows(dst), t.expected) << t.name;
-  }
+  ExpectAreaDraws(tests, 6, 3, [](auto&... a) { StretchRect(a...); });
 }
 
 TEST(SkinRaster, BlendRoundsHalvesUpWithTheFactorInThousandths) {
