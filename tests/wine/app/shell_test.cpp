@@ -16,6 +16,7 @@
 #include "app/U_setting.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/LoopbackServer.h"
+#include "tests/wine/util/ProgramWindows.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 #include "ui/Win32Util.h"
@@ -26,21 +27,8 @@ namespace {
 using tavlox::wine_test::LoopbackServer;
 using tavlox::wine_test::PumpUntil;
 
-class Shell : public ::testing::Test {
+class Shell : public wine_test::ProgramWindowsTest {
  protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    app_ = new ui::TApplication;
-    CreateWindows();
-    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine;
-    // their timer's state at creation is kept for the test that checks it.
-    startupTimerRan_ = F_Main->tmr1->Running();
-    F_Main->tmr1->SetEnabled(false);
-  }
-  void TearDown() override {
-    delete app_;
-    CoUninitialize();
-  }
   // Shows the main window against the test's server and waits for the four pages.
   void ShowAgainst(LoopbackServer& server) {
     F_Main->ContentHost = server.Host();
@@ -48,8 +36,6 @@ class Shell : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() >= 4; }, 15000))
         << "requests seen: " << server.Requests().size();
   }
-  ui::TApplication* app_ = nullptr;
-  bool startupTimerRan_ = false;
 };
 
 TEST_F(Shell, WindowsCreatedInOrderAndFourPagesRequested) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "app/ops/ShellTexts.h"
 #include "app/ops/StartupChecks.h"
@@ -127,37 +128,34 @@ TEST(CheckUpdate, ValueOfAnotherTypeSendsNoRequest) {
   DeleteRegKey(HKEY_LOCAL_MACHINE, kVersionKey);
 }
 
-TEST(CheckUpdate, SilentServerEndsByTheTimeLimit) {
-  LoopbackServer server;
-  server.Answer(kVerPath, {ScriptedAnswer::Kind::Silent, {}, {}});
+// An update check against `url` that gets no answer: it fails by the read limit (1.5 s here)
+// and asks nothing.
+void ExpectUpdateCheckEndsByTheTimeLimit(const std::string& url) {
   SetRegString(HKEY_LOCAL_MACHINE, kVersionKey, kVersionValue, "12");
   DialogAnswerer answerer(IDYES);
   TNetHTTP http;
   http.SetReadTimeout(1500);  // the shell's limit is 30000 ms; a shorter one keeps the test short
   const DWORD start = GetTickCount();
-  EXPECT_FALSE(CheckUpdate(nullptr, http, [] {}, server.Url(kVerPath)));
+  EXPECT_FALSE(CheckUpdate(
+      nullptr, http, [] {}, url));
   const DWORD elapsed = GetTickCount() - start;
   EXPECT_GE(elapsed, 1000u);
   EXPECT_LT(elapsed, 15000u);
-  EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_TRUE(answerer.Boxes().empty());
   DeleteRegKey(HKEY_LOCAL_MACHINE, kVersionKey);
+}
+
+TEST(CheckUpdate, SilentServerEndsByTheTimeLimit) {
+  LoopbackServer server;
+  server.Answer(kVerPath, {ScriptedAnswer::Kind::Silent, {}, {}});
+  ExpectUpdateCheckEndsByTheTimeLimit(server.Url(kVerPath));
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST(CheckUpdate, UnansweredConnectEndsByTheTimeLimit) {
   // An update server whose host drops connection attempts: the read limit bounds the connect too.
   UnansweredListener quiet;
-  SetRegString(HKEY_LOCAL_MACHINE, kVersionKey, kVersionValue, "12");
-  DialogAnswerer answerer(IDYES);
-  TNetHTTP http;
-  http.SetReadTimeout(1500);  // the shell's limit is 30000 ms; a shorter one keeps the test short
-  const DWORD start = GetTickCount();
-  EXPECT_FALSE(CheckUpdate(nullptr, http, [] {}, quiet.Url(kVerPath)));
-  const DWORD elapsed = GetTickCount() - start;
-  EXPECT_GE(elapsed, 1000u);
-  EXPECT_LT(elapsed, 15000u);
-  EXPECT_TRUE(answerer.Boxes().empty());
-  DeleteRegKey(HKEY_LOCAL_MACHINE, kVersionKey);
+  ExpectUpdateCheckEndsByTheTimeLimit(quiet.Url(kVerPath));
 }
 
 TEST(CheckUpdate, GivesAComponentWithoutLimitTheShellsLimit) {

@@ -14,13 +14,16 @@
 #include "app/U_setting.h"
 #include "skin/frame/SkinFrame.h"
 #include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/ProgramWindows.h"
+#include "tests/wine/util/RealInput.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
 namespace {
 
-using tavlox::wine_test::PumpUntil;
+// The real input and the plain message pump.
+using namespace tavlox::wine_test;
 
 struct FormCase {
   const char* name;
@@ -30,24 +33,15 @@ struct FormCase {
   bool secondButton;  // a button left of close (minimise or maximise), or the caption there
 };
 
-class Frames : public ::testing::Test {
+class Frames : public ProgramWindowsTest {
  protected:
   void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    app_ = new ui::TApplication;
-    CreateWindows();
-    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
-    F_Main->tmr1->SetEnabled(false);
+    ProgramWindowsTest::SetUp();
     ASSERT_FALSE(F_Main->skdata1.Empty()) << "the test program carries the skin resource";
-  }
-  void TearDown() override {
-    delete app_;
-    CoUninitialize();
   }
   static void Pump(int ms) {
     PumpUntil([] { return false; }, ms);
   }
-  ui::TApplication* app_ = nullptr;
 };
 
 const FormCase kForms[] = {
@@ -206,54 +200,6 @@ TEST_F(Frames, SettingsDialogStates) {
   EXPECT_TRUE(EqualRect(&before, &after));
 }
 
-// Wine moves the cursor through the display server: under load GetCursorPos, and the position a
-// following button event is taken at, lag behind SetCursorPos, and a motion event of an earlier
-// move that arrives late can even put the cursor back for a moment. Wait until the platform has
-// reported the cursor where it was put for 100 ms in a row, so that a press or release lands there.
-void MoveCursor(int x, int y) {
-  SetCursorPos(x, y);
-  const DWORD start = GetTickCount();
-  DWORD since = 0;
-  POINT p{};
-  for (;;) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    GetCursorPos(&p);
-    const DWORD now = GetTickCount();
-    if (p.x != x || p.y != y) {
-      since = 0;
-      if (now - start > 2500) SetCursorPos(x, y);  // a late event moved it back: put it again
-    } else if (!since) {
-      since = now;
-    } else if (now - since >= 100) {
-      return;
-    }
-    if (now - start > 5000) break;
-    Sleep(5);
-  }
-  ADD_FAILURE() << "cursor put at (" << x << ", " << y << ") is reported at (" << p.x << ", " << p.y << ")";
-}
-
-// Real mouse input on the settings dialog (the program never shows it, so it is shown here).
-void Click(int x, int y) {
-  MoveCursor(x, y);
-  INPUT in[2]{};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
-void DoubleClick(int x, int y) {
-  MoveCursor(x, y);
-  INPUT in[4]{};
-  for (int i = 0; i < 4; ++i) {
-    in[i].type = INPUT_MOUSE;
-    in[i].mi.dwFlags = (i % 2) ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
-  }
-  SendInput(4, in, sizeof(INPUT));
-}
-
 TEST_F(Frames, SettingsDialogByMouse) {
   F_Setting->Show();
   HWND hwnd = F_Setting->Handle();
@@ -269,7 +215,7 @@ TEST_F(Frames, SettingsDialogByMouse) {
     RECT w;
     GetWindowRect(hwnd, &w);
     const int x = w.left + 150, y = w.top + 12;
-    DoubleClick(x, y);
+    DoubleClick({x, y});
     const auto want = round == 0 ? skin::FrameWindowState::Maximized : skin::FrameWindowState::Normal;
     EXPECT_TRUE(PumpUntil([&] { return frame.Model().State() == want; }, 3000)) << "round " << round;
     Pump(100);
@@ -280,30 +226,27 @@ TEST_F(Frames, SettingsDialogByMouse) {
 
   // The roll-up button (fourth from the right) rolls the dialog up to 33 pixels and back.
   const int rollX = before.left + width - 93 + 10, rollY = before.top + 15;
-  Click(rollX, rollY);
+  Click({rollX, rollY});
   EXPECT_TRUE(PumpUntil([&] { return frame.Model().RolledUp(); }, 3000));
   GetWindowRect(hwnd, &after);
   EXPECT_EQ(after.bottom - after.top, 33);
   Pump(100);
-  Click(rollX, rollY);
+  Click({rollX, rollY});
   EXPECT_TRUE(PumpUntil([&] { return !frame.Model().RolledUp(); }, 3000));
   GetWindowRect(hwnd, &after);
   EXPECT_TRUE(EqualRect(&before, &after));
 
   // Pressing close and releasing outside it does nothing; pressing and releasing on it closes.
-  MoveCursor(before.right - 14, before.top + 15);
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &in, sizeof in);
+  const POINT close{before.right - 14, before.top + 15}, outside{before.left + 150, before.top + 150};
+  MoveCursor(close);
+  SendMouse(close, {MOUSEEVENTF_LEFTDOWN});
   Pump(100);
-  MoveCursor(before.left + 150, before.top + 150);
+  MoveCursor(outside);
   Pump(100);
-  in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &in, sizeof in);
+  SendMouse(outside, {MOUSEEVENTF_LEFTUP});
   Pump(200);
   EXPECT_TRUE(IsWindowVisible(hwnd)) << "released outside: not closed";
-  Click(before.right - 14, before.top + 15);
+  Click(close);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(hwnd); }, 3000)) << "closed by its button";
 }
 

@@ -13,11 +13,19 @@
 #include "skin/SkinResource.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "tests/wine/util/AppPump.h"
+#include "tests/wine/util/RealInput.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::skin {
 namespace {
+
+using wine_test::Click;
+using wine_test::Key;
+using wine_test::PumpApp;
+using wine_test::PumpAppUntil;
+using wine_test::PutCursor;
 
 const TskSkinData& Skin() {
   static TskSkinData* data = [] {
@@ -26,26 +34,6 @@ const TskSkinData& Skin() {
     return d;
   }();
   return *data;
-}
-
-// Runs the loop as the program does (through the application's message hooks) for a while.
-void Pump(ui::TApplication& app, int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    app.ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  } while (std::chrono::steady_clock::now() < end);
-}
-
-template <class F>
-bool PumpUntil(ui::TApplication& app, F done, int ms = 3000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    app.ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-  return true;
 }
 
 // A form that counts what reaches its window.
@@ -87,37 +75,6 @@ struct Opener {
   ~Opener() { DestroyWindow(hwnd); }
 };
 
-// Real input: absolute positions over the virtual desktop. Button events carry the position too,
-// so that they cannot land where the cursor was before the move.
-INPUT MouseInput(POINT p, DWORD flags) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = static_cast<LONG>((p.x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1));
-  in.mi.dy = static_cast<LONG>((p.y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1));
-  in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  return in;
-}
-
-void MoveCursor(POINT p) {
-  INPUT in = MouseInput(p, 0);
-  SendInput(1, &in, sizeof in);
-  SetCursorPos(p.x, p.y);  // exactly there, whatever the scaling did
-}
-
-void Click(POINT p) {
-  MoveCursor(p);
-  INPUT in[2] = {MouseInput(p, MOUSEEVENTF_LEFTDOWN), MouseInput(p, MOUSEEVENTF_LEFTUP)};
-  SendInput(2, in, sizeof(INPUT));
-}
-
-void Key(WORD vk) {
-  INPUT in[2]{};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
 struct Fixture {
   ui::TApplication app;
   TestForm* form = nullptr;
@@ -128,7 +85,7 @@ struct Fixture {
     app.CreateForm(form);
     form->Show();
     SetForegroundWindow(form->Handle());
-    Pump(app, 100);
+    PumpApp(app, 100);
     menu = new TskSkinMenu(form, form);
     SkinFrameModel frame;
     frame.SetConfig(FrameConfigFor(FrameForm::Main));
@@ -199,7 +156,7 @@ TEST(SkinMenu, WindowIsATopMostToolWindowThatNeverTakesActivation) {
 TEST(SkinMenu, DrawsThePortablePictureWithTheTexts) {
   Fixture f;
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
-  Pump(f.app, 200);
+  PumpApp(f.app, 200);
   const SkinMenuPopup& model = f.Model();
   const MenuColors colors = SystemMenuColors();
   const SkinPicture expected = model.Render(colors);
@@ -248,11 +205,11 @@ TEST(SkinMenu, KeysGoToTheMenuThroughTheSharedHook) {
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin(), opener.hwnd));
   SetFocus(f.form->Handle());
   Key(VK_DOWN);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.Model().Selected() == 2; })) << "Down skips the separator";
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.Model().Selected() == 2; })) << "Down skips the separator";
   EXPECT_EQ(f.form->keys, 0) << "keys go to the menu, not to the window";
   EXPECT_EQ(filtered, 0) << "the kept handler is not called meanwhile";
   Key(VK_RETURN);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !f.ran.empty(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !f.ran.empty(); }));
   EXPECT_EQ(f.ran, std::vector<std::string>{"close"});
   EXPECT_FALSE(f.menu->Visible());
   EXPECT_EQ(closeEvents, 1);
@@ -260,13 +217,13 @@ TEST(SkinMenu, KeysGoToTheMenuThroughTheSharedHook) {
   EXPECT_EQ(Opener::seen, (std::vector<UINT>{kMsgSkinMenuClosed, kMsgSkinMenuChosen}));
   // The filter has the keys again.
   Key('A');
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return filtered == 1; }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return filtered == 1; }));
 
   // Escape closes without action; the close event, once set, fires once.
   f.menu->OnClose = [&](ui::TObject*) { ++closeEvents; };
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
   Key(VK_ESCAPE);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !f.menu->Visible(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !f.menu->Visible(); }));
   EXPECT_EQ(f.ran.size(), 1u);
   EXPECT_EQ(closeEvents, 2);
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
@@ -282,12 +239,12 @@ TEST(SkinMenu, KeysGoToTheMenuThroughTheSharedHook) {
     if (m.message == WM_KEYDOWN) ++later;
   });
   Key(VK_DOWN);
-  Pump(f.app, 100);
+  PumpApp(f.app, 100);
   EXPECT_EQ(later, 1) << "installed last, it is in front of the menu";
   EXPECT_EQ(f.Model().Selected(), 0);
   second.Reset();
   Key(VK_DOWN);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.Model().Selected() == 2; }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.Model().Selected() == 2; }));
   f.menu->CloseAll();
   EXPECT_TRUE(f.app.MessageHooks().Empty());
 }
@@ -295,34 +252,34 @@ TEST(SkinMenu, KeysGoToTheMenuThroughTheSharedHook) {
 TEST(SkinMenu, MouseSelectsPollingAndChoosesOnRelease) {
   Fixture f;
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
-  MoveCursor(f.ItemPoint(2));
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.Model().Selected() == 2; })) << "the 50 ms poll selects";
-  MoveCursor(f.ItemPoint(1));
-  Pump(f.app, 150);
+  PutCursor(f.ItemPoint(2));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.Model().Selected() == 2; })) << "the 50 ms poll selects";
+  PutCursor(f.ItemPoint(1));
+  PumpApp(f.app, 150);
   EXPECT_EQ(f.Model().Selected(), 2) << "the separator is never selected";
   Click(f.ItemPoint(1));
-  Pump(f.app, 200);
+  PumpApp(f.app, 200);
   EXPECT_TRUE(f.menu->Visible()) << "a click on the separator does nothing";
   EXPECT_TRUE(f.ran.empty());
   Click(f.ItemPoint(0));
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !f.ran.empty(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !f.ran.empty(); }));
   EXPECT_EQ(f.ran, std::vector<std::string>{"minimize"});
   EXPECT_FALSE(f.menu->Visible());
 
   // A click outside closes it without action.
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
-  Pump(f.app, 100);
+  PumpApp(f.app, 100);
   Click({150, 350});
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !f.menu->Visible(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !f.menu->Visible(); }));
   EXPECT_EQ(f.ran.size(), 1u);
 
   // So does a click on another program's window that takes the activation.
   ASSERT_TRUE(f.menu->Popup(f.items, {300, 200, 300, 200}, &Skin()));
-  Pump(f.app, 100);
+  PumpApp(f.app, 100);
   RECT form;
   GetWindowRect(f.form->Handle(), &form);
   Click({form.right + 50, form.bottom + 50});
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !f.menu->Visible(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !f.menu->Visible(); }));
   EXPECT_EQ(f.ran.size(), 1u);
 }
 
@@ -339,10 +296,10 @@ TEST(SkinMenu, SubmenusOpenAfterTheHoverWait) {
   root.items = {item("&One"), item("-"), item("&More")};
   root.items[2].items = {item("&Alpha"), item("&Beta")};
   ASSERT_TRUE(f.menu->Popup(root, {300, 200, 300, 200}, &Skin()));
-  MoveCursor(f.ItemPoint(2));
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.Model().Selected() == 2; }));
+  PutCursor(f.ItemPoint(2));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.Model().Selected() == 2; }));
   const auto selectedAt = std::chrono::steady_clock::now();
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.menu->Windows().size() == 2; }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.menu->Windows().size() == 2; }));
   EXPECT_GE(std::chrono::steady_clock::now() - selectedAt, std::chrono::milliseconds(400)) << "the wait";
   RECT parent, sub;
   GetWindowRect(f.Popup(0), &parent);
@@ -351,11 +308,11 @@ TEST(SkinMenu, SubmenusOpenAfterTheHoverWait) {
   EXPECT_EQ(f.Model(1).Selected(), 0);
   // Keys go to the submenu; Left closes it.
   Key(VK_LEFT);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.menu->Windows().size() == 1; }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.menu->Windows().size() == 1; }));
   Key(VK_RIGHT);
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return f.menu->Windows().size() == 2; }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return f.menu->Windows().size() == 2; }));
   Click(f.ItemPoint(1, 1));
-  ASSERT_TRUE(PumpUntil(f.app, [&] { return !ran.empty(); }));
+  ASSERT_TRUE(PumpAppUntil(f.app, [&] { return !ran.empty(); }));
   EXPECT_EQ(ran, std::vector<std::string>{"&Beta"});
   EXPECT_FALSE(f.menu->Visible());
 }

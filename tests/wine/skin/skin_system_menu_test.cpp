@@ -11,65 +11,27 @@
 #include "app/U_setting.h"
 #include "skin/frame/SkinFrame.h"
 #include "skin/frame/SkinPopupWindow.h"
+#include "tests/wine/util/AppPump.h"
+#include "tests/wine/util/ProgramWindows.h"
+#include "tests/wine/util/RealInput.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
 namespace {
 
-// Runs the program's loop (through the application's message hooks, as the menu needs).
+using wine_test::Key;
+using wine_test::RightClick;
+
+// The program's loop, through the application's message hooks as the menu needs.
 template <class F>
 bool PumpUntil(F done, int ms) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
-    ui::Application->ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-  return true;
+  return wine_test::PumpAppUntil(*ui::Application, done, ms);
 }
 
-void Pump(int ms) {
-  PumpUntil([] { return false; }, ms);
-}
+void Pump(int ms) { wine_test::PumpApp(*ui::Application, ms); }
 
-void RightClick(int x, int y) {
-  SetCursorPos(x, y);
-  INPUT in[2]{};
-  for (INPUT& i : in) {
-    i.type = INPUT_MOUSE;
-    i.mi.dx = static_cast<LONG>((x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1));
-    i.mi.dy = static_cast<LONG>((y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1));
-  }
-  in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(2, in, sizeof(INPUT));
-}
-
-void Key(WORD vk) {
-  INPUT in[2]{};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
-class SystemMenus : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    app_ = new ui::TApplication;
-    CreateWindows();
-    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
-    F_Main->tmr1->SetEnabled(false);
-  }
-  void TearDown() override {
-    delete app_;
-
-    CoUninitialize();
-  }
-  ui::TApplication* app_ = nullptr;
-};
+using SystemMenus = wine_test::ProgramWindowsTest;
 
 // The names of the items the open menu shows, or nothing when it is closed.
 std::vector<std::string> OpenItems(skin::TskSkinFrame& frame) {
@@ -88,7 +50,7 @@ void Choose(skin::TskSkinFrame& frame, HWND hwnd, const std::string& name, std::
   // left of the caption buttons also when the dialog is minimised to 200 pixels.
   static int shift = 0;
   shift = (shift + 1) % 8;
-  RightClick(w.left + 40 + 8 * shift, w.top + 12);
+  RightClick({w.left + 40 + 8 * shift, w.top + 12});
   const bool open = PumpUntil([&] { return frame.SkinMenu().Visible(); }, 3000);
   ASSERT_TRUE(open) << "no menu for " << name;
   *shown = OpenItems(frame);
@@ -155,7 +117,7 @@ TEST_F(SystemMenus, MainWindowMenuTakesTheKeys) {
   Pump(200);
   RECT w;
   GetWindowRect(hwnd, &w);
-  RightClick(w.left + 300, w.top + 12);
+  RightClick({w.left + 300, w.top + 12});
   ASSERT_TRUE(PumpUntil([&] { return frame.SkinMenu().Visible(); }, 3000));
   EXPECT_EQ(OpenItems(frame), (std::vector<std::string>{"SKF_MINITEM", "-", "SKF_CLOSE"}));
   const skin::MenuLevel& level = frame.SkinMenu().Controller().Levels()[0];
@@ -172,7 +134,7 @@ TEST_F(SystemMenus, MainWindowMenuTakesTheKeys) {
   EXPECT_FALSE(IsIconic(hwnd));
   // Right clicks in quick succession on one spot arrive as a double click: each opens the menu.
   for (int i = 0; i < 2; ++i) {
-    RightClick(w.left + 300, w.top + 12);
+    RightClick({w.left + 300, w.top + 12});
     ASSERT_TRUE(PumpUntil([&] { return frame.SkinMenu().Visible(); }, 3000)) << "right click " << i;
     Key(VK_ESCAPE);
     ASSERT_TRUE(PumpUntil([&] { return !frame.SkinMenu().Visible(); }, 3000));
