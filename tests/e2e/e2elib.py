@@ -7,6 +7,7 @@ portal's ports compiled in, so these tests use the portal's default ports and ru
 Every wait here is bounded.
 """
 
+import argparse
 import os
 import shutil
 import signal
@@ -35,6 +36,85 @@ class TestFailure(Exception):
 
 def log(msg):
     print(msg, flush=True)
+
+
+def expect(problems, condition, message):
+    if not condition:
+        problems.append(message)
+
+
+def xdo(*args):
+    """Real input on the virtual display."""
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=20)
+
+
+def parse_args(parser, paths):
+    """The parsed command line with the named path options (those given) made absolute."""
+    args = parser.parse_args()
+    for name in paths:
+        if getattr(args, name):
+            setattr(args, name, os.path.abspath(getattr(args, name)))
+    return args
+
+
+def skin_test_parser():
+    """The command line of the tests that compare the program's skinned windows with the
+    portable rendering of the same build's tavlox-skin."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--program", required=True)
+    p.add_argument("--probe", required=True)
+    p.add_argument("--portal", required=True)
+    p.add_argument("--installer")
+    p.add_argument("--out", required=True)
+    p.add_argument("--wine")
+    p.add_argument("--skin-tool", required=True, help="tavlox-skin.exe of the same build")
+    p.add_argument("--skin", required=True, help="Portal_Blue.skn")
+    return p
+
+
+SKIN_TEST_PATHS = ("program", "probe", "portal", "installer", "out", "skin_tool", "skin")
+
+
+def run_test(run, args, passed):
+    """Runs `run(args)`; the exit code of the test, its failure or `passed` logged."""
+    try:
+        run(args)
+    except (TestFailure, OSError, subprocess.SubprocessError) as e:
+        log("FAIL: %s" % e)
+        return 1
+    log("PASS: %s" % passed if passed else "PASS")
+    return 0
+
+
+def run_cases(cases, more_programs, session_prefix=""):
+    """The main of a test with one CTest per case: the case named on the command line, with the
+    program, the probe, the portal, the installer and `more_programs` ((option, help) pairs), all
+    required."""
+    p = argparse.ArgumentParser()
+    p.add_argument("case", choices=sorted(cases))
+    options = [("--program", None), ("--probe", None), ("--portal", None), ("--installer", None)]
+    for option, what in options + list(more_programs) + [("--out", None)]:
+        p.add_argument(option, required=True, help=what)
+    args = p.parse_args()
+    for name, value in vars(args).items():
+        if name != "case":
+            setattr(args, name, os.path.abspath(value))
+    return run_case(args, session_prefix + args.case, cases[args.case])
+
+
+def run_case(args, session_name, case):
+    """Runs `case(s, args, problems)` in a session; every problem it noted, or its failure, fails it."""
+    problems = []
+    try:
+        with Session(args, session_name) as s:
+            case(s, args, problems)
+    except (TestFailure, OSError, subprocess.SubprocessError) as e:
+        problems.append(str(e))
+    if problems:
+        log("FAIL: %s:\n  %s" % (args.case, "\n  ".join(problems)))
+        return 1
+    log("PASS: %s" % args.case)
+    return 0
 
 
 def wine_loader(override=None):
@@ -254,6 +334,22 @@ class Session:
             launcher = [self.args.probe, "launch", str(SW_SHOWMINNOACTIVE)]
         self.program = subprocess.Popen([self.wine] + launcher + ["tavlox.exe"] + list(program_args), cwd=self.work,
                                         stdout=self.program_out, stderr=subprocess.STDOUT)
+
+    def start_program_unasked(self, **how):
+        """The portal and the program, with the player's key present and no installed version, so
+        that the start-up checks ask nothing: no dialog covers the window or holds up the close on
+        a slow machine."""
+        self.start_portal()
+        self.ensure_registry_key(r"HKCU\Software\QvodPlayer")
+        self.set_registry_string(r"HKLM\Software\kqtavlox", "ver", "")
+        self.start_program(**how)
+
+    def close_expecting_zero(self, problems):
+        """Closes the main window (WM_CLOSE); an exit code other than 0 is a problem."""
+        self.probe("close")
+        rc = self.wait_exit(30)
+        log("exit code after WM_CLOSE: %d" % rc)
+        expect(problems, rc == 0, "exit code %d after closing the main window, expected 0" % rc)
 
     def make_work_unwritable(self):
         """Makes the program's folder one where nothing can be created or changed, until the end

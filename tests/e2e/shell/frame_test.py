@@ -12,24 +12,18 @@ input (xdotool on the virtual display).
     pressing and releasing on it ends the program with exit code 0.
 """
 
-import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "tavlox-skin"))
 import e2elib  # noqa: E402
-from e2elib import PAGE_REQUESTS, TestFailure, log  # noqa: E402
-from test_frame_command import read_png  # noqa: E402
+from e2elib import PAGE_REQUESTS, TestFailure, log, xdo  # noqa: E402
+from command_test_lib import read_png  # noqa: E402
 
 TEXT_AREA = (22, 5, 927, 26)   # the caption text with its shadow, window coordinates
 ICON_AREA = (3, 6, 19, 22)
-
-
-def xdo(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=20)
 
 
 def inside(area, x, y):
@@ -77,10 +71,7 @@ def compare_frame(s, window):
 
 def run(args):
     with e2elib.Session(args, "frame") as s:
-        s.start_portal()
-        s.ensure_registry_key(r"HKCU\Software\QvodPlayer")
-        s.set_registry_string(r"HKLM\Software\kqtavlox", "ver", "")
-        s.start_program()
+        s.start_program_unasked()
         s.wait_for_requests(PAGE_REQUESTS, timeout=45)
         window = s.find_main_window()
         log("main window: %s" % window)
@@ -159,26 +150,8 @@ def run(args):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--program", required=True)
-    p.add_argument("--probe", required=True)
-    p.add_argument("--portal", required=True)
-    p.add_argument("--installer")
-    p.add_argument("--out", required=True)
-    p.add_argument("--wine")
-    p.add_argument("--skin-tool", required=True, help="tavlox-skin.exe of the same build")
-    p.add_argument("--skin", required=True, help="Portal_Blue.skn")
-    args = p.parse_args()
-    for name in ("program", "probe", "portal", "installer", "out", "skin_tool", "skin"):
-        if getattr(args, name):
-            setattr(args, name, os.path.abspath(getattr(args, name)))
-    try:
-        run(args)
-    except (TestFailure, OSError, subprocess.SubprocessError) as e:
-        log("FAIL: %s" % e)
-        return 1
-    log("PASS: the skinned frame end to end")
-    return 0
+    args = e2elib.parse_args(e2elib.skin_test_parser(), e2elib.SKIN_TEST_PATHS)
+    return e2elib.run_test(run, args, "the skinned frame end to end")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,6 @@ either state, chosen by the status bar's height, and checks it completely.
 """
 
 import argparse
-import subprocess
 import os
 import sys
 import time
@@ -221,12 +220,7 @@ def restore_from_taskbar(s):
 def run(args):
     name = "main_window_maximized" if args.maximized else "main_window_minimized" if args.minimized else "main_window"
     with e2elib.Session(args, name) as s:
-        s.start_portal()
-        # With the player's key present and no installed version the start-up checks ask
-        # nothing, so no dialog can cover the window or hold up the close on a slow machine.
-        s.ensure_registry_key(r"HKCU\Software\QvodPlayer")
-        s.set_registry_string(r"HKLM\Software\kqtavlox", "ver", "")
-        s.start_program(maximized=args.maximized, minimized=args.minimized)
+        s.start_program_unasked(maximized=args.maximized, minimized=args.minimized)
         early_problems = restore_from_taskbar(s) if args.minimized else []
 
         requests = s.wait_for_requests(PAGE_REQUESTS, timeout=45)
@@ -277,11 +271,7 @@ def run(args):
             else:
                 problems += check_layout(s, resized, "main_window_resized")
 
-        s.probe("close")
-        rc = s.wait_exit(30)
-        log("exit code after WM_CLOSE: %d" % rc)
-        if rc != 0:
-            problems.append("exit code %d after closing the main window, expected 0" % rc)
+        s.close_expecting_zero(problems)
         if problems:
             raise TestFailure("\n  ".join(["layout or shutdown differs:"] + problems))
 
@@ -300,17 +290,8 @@ def main():
                    help="start the program minimised (SW_SHOWMINNOACTIVE), as a shortcut may")
     p.add_argument("--smoke", action="store_true",
                    help="only the four page requests and the close, no screenshot")
-    args = p.parse_args()
-    for name in ("program", "probe", "portal", "installer", "out"):
-        if getattr(args, name):
-            setattr(args, name, os.path.abspath(getattr(args, name)))
-    try:
-        run(args)
-    except (TestFailure, OSError, subprocess.SubprocessError) as e:
-        log("FAIL: %s" % e)
-        return 1
-    log("PASS: main window end to end%s" % (" (smoke)" if args.smoke else ""))
-    return 0
+    args = e2elib.parse_args(p, ("program", "probe", "portal", "installer", "out"))
+    return e2elib.run_test(run, args, "main window end to end%s" % (" (smoke)" if args.smoke else ""))
 
 
 if __name__ == "__main__":

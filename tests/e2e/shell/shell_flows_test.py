@@ -23,15 +23,13 @@ Usage: shell_flows_test.py CASE --program ... --probe ... --portal ... --install
        --live-update ... --keeper ... --out ...
 """
 
-import argparse
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import e2elib  # noqa: E402
-from e2elib import PAGE_REQUESTS, TestFailure, log  # noqa: E402
+from e2elib import PAGE_REQUESTS, expect, log  # noqa: E402
 
 IDOK, IDYES, IDNO = 1, 6, 7
 VERSION_KEY = r"HKLM\Software\kqtavlox"
@@ -43,11 +41,6 @@ PLAYER_PROMPT = ("检测到你的系统没有安装QVOD播放器，可能有些�
 DOWNLOAD_FAILED = "下载QVOD播放器失败，请到QVOD官网下载."
 CHECK_DELAY = 6.0   # the start-up timer
 SLACK = 20.0        # Wine start-up and a loaded machine
-
-
-def expect(problems, condition, message):
-    if not condition:
-        problems.append(message)
 
 
 def expect_dialog(s, problems, text, button):
@@ -66,11 +59,20 @@ def expect_dialog(s, problems, text, button):
     expect(problems, shown == text, "dialog text %r, expected %r" % (shown, text))
 
 
-def close_and_expect_zero(s, problems):
-    s.probe("close")
-    rc = s.wait_exit(30)
-    log("exit code after WM_CLOSE: %d" % rc)
-    expect(problems, rc == 0, "exit code %d after closing the main window, expected 0" % rc)
+def installer_ran(s, args):
+    """How the saved installer ran (its lines of installer-ran.txt), and whether it is the served one."""
+    saved = s.wait_for_file("installer-ran.txt", 30)
+    with open(saved, encoding="utf-8") as f:
+        runs = f.read().splitlines()
+    with open(args.installer, "rb") as f, open(s.file_beside_program("qvod_Setup.exe"), "rb") as g:
+        same = f.read() == g.read()
+    return runs, same
+
+
+def expect_installer_ran_once(problems, runs, same):
+    expect(problems, same, "qvod_Setup.exe differs from the served installer")
+    expect(problems, len(runs) == 1 and "qvod_Setup.exe" in runs[0],
+           "the saved installer ran as %r, expected once as qvod_Setup.exe" % runs)
 
 
 def update_yes(s, args, problems):
@@ -98,7 +100,7 @@ def update_newline(s, args, problems):
     s.wait_for_requests(["/tavlox/ver.txt"], CHECK_DELAY + SLACK, server="update")
     shown = s.dialog_shown(3000)
     expect(problems, shown is None, "a dialog appeared: %r" % shown)
-    close_and_expect_zero(s, problems)
+    s.close_expecting_zero(problems)
 
 
 def installer(s, args, problems):
@@ -108,20 +110,14 @@ def installer(s, args, problems):
     s.start_program()
     s.wait_for_requests(PAGE_REQUESTS, SLACK)
     expect_dialog(s, problems, PLAYER_PROMPT, IDYES)
-    saved = s.wait_for_file("installer-ran.txt", 30)
-    with open(saved, encoding="utf-8") as f:
-        runs = f.read().splitlines()
-    with open(args.installer, "rb") as f, open(s.file_beside_program("qvod_Setup.exe"), "rb") as g:
-        same = f.read() == g.read()
+    runs, same = installer_ran(s, args)
     vendor = [r for r in s.requests() if r.server == "vendor"]
     log("vendor requests: %s; installer ran as %r" % ([r.request_line for r in vendor], runs))
     expect(problems, [r.method for r in vendor] == ["HEAD", "GET"]
            and all(r.path == "/QvodSetup3_blue.exe" for r in vendor),
            "vendor requests %r, expected HEAD then GET of /QvodSetup3_blue.exe" % [r.request_line for r in vendor])
-    expect(problems, same, "qvod_Setup.exe differs from the served installer")
-    expect(problems, len(runs) == 1 and "qvod_Setup.exe" in runs[0],
-           "the saved installer ran as %r, expected once as qvod_Setup.exe" % runs)
-    close_and_expect_zero(s, problems)
+    expect_installer_ran_once(problems, runs, same)
+    s.close_expecting_zero(problems)
 
 
 def installer_fails(mode, expected_methods):
@@ -138,7 +134,7 @@ def installer_fails(mode, expected_methods):
                "installer requests %r, expected %s" % ([r.request_line for r in vendor], expected_methods))
         expect(problems, not os.path.exists(s.file_beside_program("qvod_Setup.exe")),
                "qvod_Setup.exe was written although the download failed")
-        close_and_expect_zero(s, problems)
+        s.close_expecting_zero(problems)
     return case
 
 
@@ -150,7 +146,7 @@ def exit_cleanup(s, args, problems):
     names, procs = stand_in_players(s, args)
     s.start_program()
     s.wait_for_requests(PAGE_REQUESTS, SLACK)
-    close_and_expect_zero(s, problems)
+    s.close_expecting_zero(problems)
     expect_cleaned(problems, names, procs, cache)
 
 
@@ -197,26 +193,20 @@ def whole_run(s, args, problems):
     s.wait_for_requests(PAGE_REQUESTS, SLACK)
     expect_dialog(s, problems, UPDATE_TEXT, IDNO)
     expect_dialog(s, problems, PLAYER_PROMPT, IDYES)
-    saved = s.wait_for_file("installer-ran.txt", 30)
-    with open(saved, encoding="utf-8") as f:
-        runs = f.read().splitlines()
-    with open(args.installer, "rb") as f, open(s.file_beside_program("qvod_Setup.exe"), "rb") as g:
-        same = f.read() == g.read()
+    runs, same = installer_ran(s, args)
     order = [(r.server, r.method, r.path) for r in s.requests() if r.server in ("update", "vendor")]
     log("update and vendor requests: %s; installer ran as %r" % (order, runs))
     expect(problems, order == [("update", "GET", "/tavlox/ver.txt"), ("vendor", "HEAD", "/QvodSetup3_blue.exe"),
                                ("vendor", "GET", "/QvodSetup3_blue.exe")],
            "requests %r, expected the version file, then HEAD and GET of the installer" % order)
-    expect(problems, same, "qvod_Setup.exe differs from the served installer")
-    expect(problems, len(runs) == 1 and "qvod_Setup.exe" in runs[0],
-           "the saved installer ran as %r, expected once as qvod_Setup.exe" % runs)
+    expect_installer_ran_once(problems, runs, same)
     expect(problems, not os.path.exists(s.file_beside_program("liveupdate-ran.txt")),
            "LiveUpdate.exe ran although the offer was declined")
     # The clean-up reads the cache setting when the window closes.
     s.registry_undo.append(["reg", "delete", PLAYER_KEY, "/f"])
     s.wine_run(["reg", "add", PLAYER_KEY + r"\Option", "/v", "defaultsavepath", "/t", "REG_SZ", "/d",
                 "Z:" + cache.replace("/", "\\") + "\\", "/f"])
-    close_and_expect_zero(s, problems)
+    s.close_expecting_zero(problems)
     expect_cleaned(problems, names, procs, cache)
 
 
@@ -239,29 +229,8 @@ CASES = {"update-yes": update_yes, "update-newline": update_newline, "installer"
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("case", choices=sorted(CASES))
-    p.add_argument("--program", required=True)
-    p.add_argument("--probe", required=True)
-    p.add_argument("--portal", required=True)
-    p.add_argument("--installer", required=True)
-    p.add_argument("--live-update", required=True)
-    p.add_argument("--keeper", required=True, help="a program that stays alive until terminated")
-    p.add_argument("--out", required=True)
-    args = p.parse_args()
-    for name in ("program", "probe", "portal", "installer", "live_update", "keeper", "out"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    problems = []
-    try:
-        with e2elib.Session(args, args.case) as s:
-            CASES[args.case](s, args, problems)
-    except (TestFailure, OSError, subprocess.SubprocessError) as e:
-        problems.append(str(e))
-    if problems:
-        log("FAIL: %s:\n  %s" % (args.case, "\n  ".join(problems)))
-        return 1
-    log("PASS: %s" % args.case)
-    return 0
+    return e2elib.run_cases(CASES, [("--live-update", None),
+                                    ("--keeper", "a program that stays alive until terminated")])
 
 
 if __name__ == "__main__":

@@ -24,18 +24,16 @@ Usage: startup_test.py CASE --program ... --probe ... --portal ... --installer .
        --resource-edit ... --skin-package ... --out ...
 """
 
-import argparse
 import os
 import re
 import struct
-import subprocess
 import sys
 import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import e2elib  # noqa: E402
-from e2elib import PAGE_REQUESTS, TestFailure, log  # noqa: E402
+from e2elib import PAGE_REQUESTS, expect, log  # noqa: E402
 
 IDOK, IDYES, IDNO = 1, 6, 7
 RT_RCDATA = "10"
@@ -49,11 +47,6 @@ CHECK_DELAY = 6.0   # the start-up timer
 SLACK = 20.0        # Wine start-up and a loaded machine
 # The start-up error box as the probe shows it: its line breaks become blanks.
 STARTUP_ERROR = re.compile(r"^Exception (\S+) in module tavlox\.exe at [0-9A-Fa-f]+\.  (.*)  $")
-
-
-def expect(problems, condition, message):
-    if not condition:
-        problems.append(message)
 
 
 def winpath(path):
@@ -242,29 +235,9 @@ CASES = {"skin-damaged": skin_damaged, "skin-empty": skin_empty, "typelib-missin
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("case", choices=sorted(CASES))
-    p.add_argument("--program", required=True)
-    p.add_argument("--probe", required=True)
-    p.add_argument("--portal", required=True)
-    p.add_argument("--installer", required=True)
-    p.add_argument("--resource-edit", required=True)
-    p.add_argument("--skin-package", required=True, help="the program's compressed skin, as embedded")
-    p.add_argument("--out", required=True)
-    args = p.parse_args()
-    for name in ("program", "probe", "portal", "installer", "resource_edit", "skin_package", "out"):
-        setattr(args, name, os.path.abspath(getattr(args, name)))
-    problems = []
-    try:
-        with e2elib.Session(args, "startup-" + args.case) as s:
-            CASES[args.case](s, args, problems)
-    except (TestFailure, OSError, subprocess.SubprocessError) as e:
-        problems.append(str(e))
-    if problems:
-        log("FAIL: %s:\n  %s" % (args.case, "\n  ".join(problems)))
-        return 1
-    log("PASS: %s" % args.case)
-    return 0
+    return e2elib.run_cases(CASES, [("--resource-edit", None),
+                                    ("--skin-package", "the program's compressed skin, as embedded")], "startup-")
+
 
 if __name__ == "__main__":
     sys.exit(main())
