@@ -79,28 +79,31 @@ class Startup : public ::testing::Test {
   void TearDown() override { wine_test::UnregisterOwnLibrary(); }
 };
 
-TEST_F(Startup, ErrorWhileShowingTheMainWindowEndsTheStart) {
+// Runs the program with `createWindows` raising during the start: the start ends with exit code 1
+// after one "Application Error" box, whose text comes back without its code address.
+void ExpectStartEndedByErrorBox(void (*createWindows)(), std::string* text) {
   DialogAnswerer watcher(IDOK);
-  const int code = RunProgram([] { ui::Application->CreateForm(g_unshowable); });
+  const int code = RunProgram(createWindows);
   EXPECT_EQ(code, 1);
   const auto seen = watcher.Boxes();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, "Application Error");
-  EXPECT_EQ(WithoutAddress(seen[0].text),
+  *text = WithoutAddress(seen[0].text);
+}
+
+TEST_F(Startup, ErrorWhileShowingTheMainWindowEndsTheStart) {
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(ExpectStartEndedByErrorBox([] { ui::Application->CreateForm(g_unshowable); }, &text));
+  EXPECT_EQ(text,
             "Exception EOleSysError in module " + ProgramName() + " at <address>.\r\nThe window cannot be made.\r\n");
   EXPECT_EQ(ui::Application, nullptr) << "the application and its windows are gone";
   EXPECT_FALSE(WindowOfClassShown("TUnshowableForm"));
 }
 
 TEST_F(Startup, ErrorWhileCreatingTheWindowsEndsTheStartTheSameWay) {
-  DialogAnswerer watcher(IDOK);
-  const int code = RunProgram([] { throw ui::EOleSysError("No window", E_FAIL); });
-  EXPECT_EQ(code, 1);
-  const auto seen = watcher.Boxes();
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].caption, "Application Error");
-  EXPECT_EQ(WithoutAddress(seen[0].text),
-            "Exception EOleSysError in module " + ProgramName() + " at <address>.\r\nNo window.\r\n");
+  std::string text;
+  ASSERT_NO_FATAL_FAILURE(ExpectStartEndedByErrorBox([] { throw ui::EOleSysError("No window", E_FAIL); }, &text));
+  EXPECT_EQ(text, "Exception EOleSysError in module " + ProgramName() + " at <address>.\r\nNo window.\r\n");
 }
 
 // What the windows' creation raises in the next run of ErrorOfEveryKindIsNamedInTheBox.
