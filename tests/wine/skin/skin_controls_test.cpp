@@ -17,7 +17,9 @@
 #include "skin/SkinButtonModel.h"
 #include "skin/SkinControlModel.h"
 #include "skin/controls/SkinControls.h"
+#include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/ProgramWindows.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
@@ -27,24 +29,15 @@ using skin::SkinPicture;
 using skin::SkinRect;
 using tavlox::wine_test::PumpUntil;
 
-class Controls : public ::testing::Test {
+class Controls : public wine_test::ProgramWindowsTest {
  protected:
   void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    app_ = new ui::TApplication;
-    CreateWindows();
-    // The start-up checks would open their prompts (modal, unanswered here) on a slow machine.
-    F_Main->tmr1->SetEnabled(false);
+    ProgramWindowsTest::SetUp();
     ASSERT_FALSE(F_Main->skdata1.Empty()) << "the test program carries the skin resource";
-  }
-  void TearDown() override {
-    delete app_;
-    CoUninitialize();
   }
   static void Pump(int ms) {
     PumpUntil([] { return false; }, ms);
   }
-  ui::TApplication* app_ = nullptr;
 };
 
 RECT BoundsInParent(HWND h) {
@@ -234,13 +227,7 @@ void Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
 
 // The message loop as the program runs it (dialog keys and accelerators go through it).
 bool RunUntil(const std::function<bool()>& done, int ms) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
-    ui::Application->ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
+  return wine_test::PumpAppUntil(*ui::Application, done, ms);
 }
 
 TEST_F(Controls, AboutBoxButton) {
