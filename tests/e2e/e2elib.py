@@ -21,7 +21,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import screengrab  # noqa: E402
 
 SW_SHOWMINNOACTIVE = 7
-PROBE_QUERIES = ("find", "children", "taskbar")  # probe commands that only look
+# Probe commands that may be asked twice: those that only look, and the restore, since a second
+# SC_RESTORE to a restored application changes nothing.
+PROBE_QUERIES = ("find", "children", "taskbar", "restore")
 PAGE_REQUESTS = ("/left2/menu.htm", "/box/google.html", "/box/text.html", "/box/")
 PORTAL_PORTS = (38080, 38081, 38082)
 # The program registers its type library at every start, pointing at the copy in the work folder,
@@ -426,8 +428,8 @@ class Session:
     def probe(self, command, timeout_ms=15000, extra=()):
         # Every failure of the probe itself comes with its message. Once in a few dozen runs under
         # a new prefix a query ended with exit code 1 and no message at all, before its wait was
-        # over: that is Wine ending the probe, not an answer about the program, so a query that
-        # changes nothing is asked once more.
+        # over: that is Wine ending the probe, not an answer about the program, so a command that
+        # may be repeated is asked once more.
         for attempt in (1, 2):
             r = self.wine_run([self.args.probe, command, "tavlox.exe", str(timeout_ms)] + list(extra), check=False,
                               timeout=timeout_ms / 1000 + 15)

@@ -248,6 +248,16 @@ TEST_F(Controls, AboutBoxButton) {
   };
   show();
   SaveShot(AboutBox->Handle(), "about box");
+  {
+    // The transparent labels show the skinned client background around their text: right of
+    // "栎岚桌面电影院" inside the label the screen is what it is just right of the label.
+    const SkinPicture client = Grab(AboutBox->Handle());
+    RECT l;
+    GetWindowRect(AboutBox->lbl1->WindowHandle(), &l);
+    MapWindowPoints(nullptr, AboutBox->Handle(), reinterpret_cast<POINT*>(&l), 2);
+    for (int y = l.top; y < l.bottom; y += 4)
+      EXPECT_EQ(client.Pixel(l.right - 1, y), client.Pixel(l.right + 1, y)) << "row " << y - l.top << " of lbl1";
+  }
   RECT b;
   GetWindowRect(ok->WindowHandle(), &b);
   EXPECT_EQ(b.right - b.left, 75);
