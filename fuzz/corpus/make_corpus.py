@@ -191,7 +191,7 @@ def frame_part(width, height, icons=0x1F, flags=0x03, min_w=0, min_h=0, inactive
 
 
 def write_model_seeds():
-    for target in ("skin_frame", "skin_region", "skin_menu", "tools_skin_json", "tools_http_json"):
+    for target in ("skin_frame", "skin_region", "skin_menu", "skin_control", "tools_skin_json", "tools_http_json"):
         shutil.rmtree(os.path.join(HERE, target), ignore_errors=True)
     ring = bytes([0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF])
     skinned = skin_header((64, 48), (64, 48), True, 2, (48, 32), ring)
@@ -239,6 +239,22 @@ def write_model_seeds():
              "".join("%d=c%d:%s\n" % (i, i, w) for i, w in enumerate(controls)))
     write("tools_skin_json", "info-of-every-record", b"\1" + skin_header((8, 8)) + every.encode())
     write("tools_skin_json", "info-of-a-broken-skin", b"\1" + skinned + b"[FORMINFO]\nclientrect=1,2,3\xb9\xd8\n")
+
+    # Controls of each layout kind on a 64 x 48 picture with a mask, at a requested size.
+    small_controls = ("[VERSION]\nver=3\n[PICTURES]\npicture=main.bmp\nmask=mask.bmp\n"
+                      "[SKINCONTROLS]\ncount=4\n0=panel:panel\n1=bar:panel\n2=fixed:label\n3=ok:button\n"
+                      "[panel]\npictureindex=0\nmaskpictureindex=1\nskinrect=0,0,40,30\nclientrect=3,8,37,27\n"
+                      "lefttoppoint=4,4\nrighttoppoint=36,4\nleftbottompoint=4,26\nrightbottompoint=36,26\n"
+                      "captionrect=4,1,36,7\n"
+                      "[bar]\npictureindex=0\nskinrect=0,30,64,40\nclientrect=2,31,62,39\nlefttoppoint=8,30\n"
+                      "righttoppoint=56,30\n"
+                      "[fixed]\npictureindex=0\nskinrect=40,0,64,12\n"
+                      "[ok]\npictureindex=0\nskinrect=40,12,64,24\nclientrect=42,14,62,22\nlefttoppoint=44,12\n"
+                      "righttoppoint=60,12\nleftbottompoint=44,24\nrightbottompoint=60,24\n")
+    write("skin_control", "every-kind", skinned + i16(300) + i16(23) + small_controls.encode())
+    write("skin_control", "tiny-and-negative", skinned + i16(1) + i16(-5) + small_controls.encode())
+    write("skin_control", "default-records", skin_header((8, 8)) + i16(120) + i16(22) + every.encode())
+    write("skin_control", "no-skin", skin_header() + i16(75) + i16(25))
 
     for name, (head, get) in RESPONSES.items():
         url = b"a/b.exe?q=\xb9\xd8&x=\"y\""
