@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/FilePath.h"
 #include "ui/Exceptions.h"
 
 namespace tavlox::ui {
@@ -241,9 +242,8 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND hwnd, UINT msg, WPARAM wparam, LP
 void ShowStartupError(const std::exception& e, const void* address) {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const char* module = path;
-  for (const char* p = path; *p; ++p)
-    if (*p == '\\' || *p == '/') module = p + 1;
+  // The file name after the directory; a GBK character whose second byte is 0x5C stays whole.
+  const char* module = path + base::DirectoryOf(path).size();
   const std::string text = StartupErrorText(e, module, address);
   MessageBoxA(nullptr, text.c_str(), "Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
