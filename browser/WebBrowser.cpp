@@ -3,6 +3,7 @@
 #include <exdispid.h>
 
 #include "ui/Bstr.h"
+#include "ui/Variant.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::browser {
@@ -85,6 +86,31 @@ void TWebBrowser::Navigate(const std::wstring& url) {
   missing.scode = DISP_E_PARAMNOTFOUND;
   ui::Bstr address(url);
   ui::OleCheck(browser->Navigate(address.Get(), &missing, &missing, &missing, &missing));
+}
+
+void TWebBrowser::Navigate2(const VARIANT& address) {
+  IWebBrowser2* browser = DefaultInterface();
+  VARIANT target = address;  // shallow copy: Navigate2 takes a non-const pointer but does not keep it
+  VARIANT zero[4];
+  for (VARIANT& v : zero) {
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = 0;
+  }
+  ui::OleCheck(browser->Navigate2(&target, &zero[0], &zero[1], &zero[2], &zero[3]));
+}
+
+ui::ComPtr<IDispatch> TWebBrowser::Application() {
+  constexpr DISPID kApplicationDispId = 200;
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  ui::Variant value;
+  ui::OleCheck(DefaultDispatch()->Invoke(kApplicationDispId, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                         &none, value.Put(), nullptr, nullptr));
+  ui::ComPtr<IDispatch> application;
+  if (value->vt == VT_DISPATCH && value->pdispVal)
+    application = ui::ComPtr<IDispatch>(value->pdispVal);  // adds its own reference
+  if (!application) ui::OleCheck(E_NOINTERFACE);
+  return application;
 }
 
 void TWebBrowser::InvokeEvent(int index, const std::vector<EventArg>& args) {

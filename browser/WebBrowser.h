@@ -40,7 +40,14 @@ class TWebBrowser : public TOleControl {
   // Sends the control to `url`; flags, target frame, post data and headers go as missing
   // arguments. Raises EOleSysError when the control refuses.
   void Navigate(const std::wstring& url);
+  // Sends the control to `address` (a text or an item id list) with the other four arguments 0.
+  // Raises EOleSysError when the control refuses.
+  void Navigate2(const VARIANT& address);
   IWebBrowser2* DefaultInterface();
+  // The control's own automation object (its `Application` property, DISPID 200): the object
+  // that answers IOleControl and IOleInPlaceActiveObject. Brings the control up; raises
+  // EOleSysError when the control does not answer it.
+  ui::ComPtr<IDispatch> Application();
 
   TEvent<BSTR> OnStatusTextChange;
   TEvent<long, long> OnProgressChange;

@@ -88,6 +88,19 @@ HRESULT STDMETHODCALLTYPE WbNavigate(void*, BSTR url, VARIANT* flags, VARIANT* t
   g_log.navigations.push_back(call);
   return g_log.navigate_result;
 }
+HRESULT STDMETHODCALLTYPE WbNavigate2(void*, VARIANT* url, VARIANT* flags, VARIANT* target, VARIANT* post,
+                                      VARIANT* headers) {
+  NavigateCall call;
+  call.url = url && url->vt == VT_BSTR && url->bstrVal ? url->bstrVal : L"";
+  VARIANT* in[4] = {flags, target, post, headers};
+  for (int i = 0; i < 4; ++i) {
+    VariantInit(&call.args[i]);
+    if (in[i]) call.args[i] = *in[i];
+    else call.args[i].vt = VT_ILLEGAL;
+  }
+  g_log.navigations2.push_back(call);
+  return g_log.navigate_result;
+}
 struct FakeWebBrowser {
   void** vtable;
 };
@@ -260,8 +273,9 @@ class FakeControl final : public IOleObject,
   // IOleControl
   HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE OnMnemonic(MSG*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID) override {
+  HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID dispid) override {
     ++g_log.ambient_changes;
+    g_log.ambient_dispids.push_back(dispid);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE FreezeEvents(BOOL) override { return S_OK; }
@@ -273,7 +287,16 @@ class FakeControl final : public IOleObject,
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                                   UINT*) override {
+    // The control's Application object is the control itself, as with the WebBrowser.
+    if (dispid == 200 && (flags & DISPATCH_PROPERTYGET) && result && g_log.answer_application) {
+      VariantInit(result);
+      result->vt = VT_DISPATCH;
+      result->pdispVal = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
     return DISP_E_MEMBERNOTFOUND;
   }
 
@@ -353,7 +376,8 @@ FakeControlRegistration::FakeControlRegistration() {
   g_wb_vtable[0] = reinterpret_cast<void*>(&WbQueryInterface);
   g_wb_vtable[1] = reinterpret_cast<void*>(&WbAddRef);
   g_wb_vtable[2] = reinterpret_cast<void*>(&WbRelease);
-  g_wb_vtable[11] = reinterpret_cast<void*>(&WbNavigate);  // IWebBrowser::Navigate
+  g_wb_vtable[11] = reinterpret_cast<void*>(&WbNavigate);   // IWebBrowser::Navigate
+  g_wb_vtable[52] = reinterpret_cast<void*>(&WbNavigate2);  // IWebBrowser2::Navigate2
   g_web_browser.vtable = g_wb_vtable;
   CoRegisterClassObject(kFakeControlClassID, &g_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_);
 }

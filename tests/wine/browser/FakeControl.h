@@ -42,6 +42,9 @@ struct FakeControlLog {
   IPropertyNotifySink* notify_sink = nullptr;
   IOleClientSite* site = nullptr;
   int ambient_changes = 0;
+  std::vector<DISPID> ambient_dispids;  // OnAmbientPropertyChange arguments, in order
+  bool answer_application = true;       // the automation property Application (DISPID 200)
+  std::vector<NavigateCall> navigations2;  // Navigate2: url holds the address when it is a text
   int closes = 0;
   std::vector<MSG> accelerators;      // keyboard MSGs offered through TranslateAccelerator
   HRESULT accelerator_result = S_FALSE;

@@ -118,6 +118,38 @@ TEST_F(BrowserHost, NavigatePassesFourMissingArgumentsAndBringsTheControlUp) {
   }
 }
 
+TEST_F(BrowserHost, Navigate2PassesTheAddressAndFourZeros) {
+  auto* pane = NewPane();
+  VARIANT address;
+  VariantInit(&address);
+  address.vt = VT_BSTR;
+  address.bstrVal = SysAllocString(L"http://127.0.0.1/box/");
+  pane->Navigate2(address);
+  VariantClear(&address);
+  ASSERT_EQ(FakeLog().navigations2.size(), 1u);
+  EXPECT_EQ(FakeLog().navigations2[0].url, L"http://127.0.0.1/box/");
+  for (const VARIANT& v : FakeLog().navigations2[0].args) {
+    EXPECT_EQ(v.vt, VT_I4);
+    EXPECT_EQ(v.lVal, 0);
+  }
+  FakeLog().navigate_result = E_FAIL;
+  EXPECT_THROW(pane->Navigate2(address), ui::EOleSysError);
+}
+
+TEST_F(BrowserHost, ApplicationPropertyIsTheControlsAutomationObject) {
+  auto* pane = NewPane();
+  ui::ComPtr<IDispatch> application = pane->Application();
+  ASSERT_TRUE(application);
+  EXPECT_TRUE(pane->IsUp());  // asking for it brings the control up
+  ui::ComPtr<IOleControl> control;
+  EXPECT_EQ(application->QueryInterface(IID_IOleControl, control.PutVoid()), S_OK);
+  ui::ComPtr<IOleInPlaceActiveObject> active;
+  EXPECT_EQ(application->QueryInterface(IID_IOleInPlaceActiveObject, active.PutVoid()), S_OK);
+
+  FakeLog().answer_application = false;
+  EXPECT_THROW(pane->Application(), ui::EOleSysError);
+}
+
 TEST_F(BrowserHost, InPlaceActivationAdoptsTheControlWindow) {
   auto* pane = NewPane(10, 20, 200, 100);
   form_->Show();
@@ -484,6 +516,20 @@ TEST(RealWebBrowser, SitedActivatedAndNavigating) {
     pane->Navigate(L"http://127.0.0.1:9/never.htm");
     ASSERT_EQ(before.size(), 1u);  // raised synchronously inside Navigate
     EXPECT_EQ(before[0], L"http://127.0.0.1:9/never.htm");
+    VARIANT address;
+    VariantInit(&address);
+    address.vt = VT_BSTR;
+    address.bstrVal = SysAllocString(L"http://127.0.0.1:9/second.htm");
+    pane->Navigate2(address);
+    VariantClear(&address);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[1], L"http://127.0.0.1:9/second.htm");
+    // The Application object answers what the main pane's filters and option setters use.
+    ui::ComPtr<IDispatch> application = pane->Application();
+    ui::ComPtr<IOleControl> control;
+    EXPECT_EQ(application->QueryInterface(IID_IOleControl, control.PutVoid()), S_OK);
+    ui::ComPtr<IOleInPlaceActiveObject> active;
+    EXPECT_EQ(application->QueryInterface(IID_IOleInPlaceActiveObject, active.PutVoid()), S_OK);
   }
   CoUninitialize();
 }
