@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <objbase.h>
+#include <ole2.h>
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/U_dm.h"
 #include "app/U_downqvod.h"
 #include "app/U_setting.h"
+#include "base/ScopeGuard.h"
 #include "browser/OleControl.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
@@ -32,6 +34,14 @@ int RunProgram() { return RunProgram(CreateWindows); }
 int RunProgram(void (*createWindows)()) {
   // The code address that the start-up error box names.
   const void* const startCode = reinterpret_cast<const void*>(static_cast<int (*)()>(&RunProgram));
+
+  // OLE for the user-interface thread, which the browser panes' document host needs (drag and
+  // drop, the clipboard), from the first module on to the very end. A failed start is not
+  // balanced.
+  const bool oleUp = SUCCEEDED(OleInitialize(nullptr));
+  auto oleDown = base::ScopeExit([oleUp] {
+    if (oleUp) OleUninitialize();
+  });
 
   // 1. Module initialisation: the automation server reads the command-line switches, then the
   //    class factory loads the type library from the program's own file.

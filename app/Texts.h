@@ -17,5 +17,7 @@ inline constexpr char kSettingCaption[] = "\xb2\xa5\xb7\xc5\xc6\xf7\xc9\xe8\xd6\
 inline constexpr char kSettingGroup[] = "\xd1\xa1\xcf\xee\xc9\xe8\xd6\xc3";                        // 选项设置
 inline constexpr char kDownloadCaption[] = "\xcf\xc2\xd4\xd8" "QVOD\xb2\xa5\xb7\xc5\xc6\xf7";      // 下载QVOD播放器
 inline constexpr char kDownloading[] = "\xd5\xfd\xd4\xda\xcf\xc2\xd4\xd8" "QVOD\xb2\xa5\xb7\xc5\xc6\xf7";  // 正在下载QVOD播放器
+// The main pane's print header (page number of page count).
+inline constexpr char kPrintHeader[] = "&w&b\xd2\xb3\xc2\xeb\xa3\xac&p/&P";  // &w&b页码，&p/&P
 
 }  // namespace tavlox::app::texts

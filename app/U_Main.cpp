@@ -129,6 +129,19 @@ TF_Main::TF_Main(ui::TComponent* owner)
   extwb1->Name = "extwb1";
   extwb1->SetBounds(1, 81, 743, 471);
   extwb1->SetAlign(TAlign::alClient);
+  // The form's values: every dialog box over the main window is closed at once, nothing of a
+  // box is replaced, and the option setters run again with the same sets.
+  extwb1->MessagesBoxes.DisableAll = true;
+  extwb1->MessagesBoxes.ReplaceCaption = false;
+  extwb1->MessagesBoxes.ReplaceIcon = false;
+  extwb1->MessagesBoxes.InternalErrMsg = false;
+  extwb1->SetDownloadOptions({browser::DownloadImages, browser::DownloadVideos, browser::DownloadBGSounds});
+  extwb1->SetUserInterfaceOptions({});
+  extwb1->PrintOptions.Margins = {19.05, 19.05, 19.05, 19.05};
+  extwb1->PrintOptions.Header = texts::kPrintHeader;
+  extwb1->PrintOptions.Footer = "&u&b&d";
+  extwb1->PrintOptions.HTMLHeader = {"<HTML></HTML>"};
+  extwb1->PrintOptions.Orientation = browser::poPortrait;
 
   skframe1 = new skin::TskSkinFrame(this);
   skframe1->Name = "skframe1";
@@ -164,6 +177,9 @@ TF_Main::TF_Main(ui::TComponent* owner)
   skdata1.AddObserver(&skinBroadcaster);
   skstored1.ReadCompressedData(skin::ReadSkinResource());
   skdata1.SetCompressedStoredSkin(&skstored1);
+
+  // Every component has its values: the main pane completes its set-up.
+  extwb1->Loaded();
 }
 
 TF_Main::~TF_Main() { skdata1.RemoveObserver(&skinBroadcaster); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/ExtWebBrowser.h"
 #include "browser/SizePanel.h"
 #include "browser/WebBrowser.h"
 #include "http/NetHTTP.h"

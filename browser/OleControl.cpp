@@ -326,6 +326,14 @@ TOleControl::TOleControl(ui::TComponent* owner, ui::TWinControl* parent, TContro
 }
 
 TOleControl::~TOleControl() {
+  ShutDownControl();
+  DisconnectSinks();
+  ReleaseControlInterfaces();
+  storedState_.Reset();
+  ReleaseControlAndSite();
+}
+
+void TOleControl::ShutDownControl() {
   auto& active = UIActiveControls();
   for (auto it = active.begin(); it != active.end();) {
     if (it->second == this) {
@@ -336,10 +344,6 @@ TOleControl::~TOleControl() {
     }
   }
   DestroyWnd();
-  DisconnectSinks();
-  ReleaseControlInterfaces();
-  storedState_.Reset();
-  ReleaseControlAndSite();
 }
 
 // The last step of destruction, and the undoing of a construction that failed half-way: the

@@ -120,6 +120,9 @@ class TOleControl : public ui::TWinControl {
   virtual void InvokeEvent(int index, const std::vector<EventArg>& args) {}
   HRESULT DispatchEvent(DISPID dispid, DISPPARAMS* params);
   HRESULT AmbientInvoke(DISPID dispid, WORD flags, VARIANT* result);
+  // Gives up UI activity and closes the control (the first step of destruction). A derived host
+  // whose interfaces the control may still hold calls it before those interfaces go.
+  void ShutDownControl();
 
   void CreateWnd() override;
   void DestroyWnd() override;

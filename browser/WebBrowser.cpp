@@ -138,7 +138,10 @@ void TWebBrowser::InvokeEvent(int index, const std::vector<EventArg>& args) {
 }
 
 TExtWebBrowserBase::TExtWebBrowserBase(ui::TComponent* owner, ui::TWinControl* parent)
-    : TWebBrowser(owner, parent, ClassDescriptor()) {}
+    : TExtWebBrowserBase(owner, parent, ClassDescriptor()) {}
+
+TExtWebBrowserBase::TExtWebBrowserBase(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor)
+    : TWebBrowser(owner, parent, descriptor) {}
 
 void TExtWebBrowserBase::InvokeEvent(int index, const std::vector<EventArg>& args) {
   switch (index) {

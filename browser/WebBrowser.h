@@ -115,13 +115,8 @@ class TExtWebBrowserBase : public TWebBrowser {
   static TControlDescriptor& ClassDescriptor();
 
  protected:
+  TExtWebBrowserBase(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor);
   void InvokeEvent(int index, const std::vector<EventArg>& args) override;
-};
-
-// The main content pane. Its document host and filters build on this class.
-class TExtWebBrowser : public TExtWebBrowserBase {
- public:
-  TExtWebBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowserBase(owner, parent) {}
 };
 
 }  // namespace tavlox::browser
