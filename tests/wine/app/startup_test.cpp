@@ -48,8 +48,28 @@ class TFailingShowForm : public ui::TForm {
   }
 };
 
+// A main window that looks at OLE while it is shown, then closes itself: the OLE clipboard, and
+// what one more OleInitialize says (S_FALSE: OLE is already initialised on this thread).
+HRESULT g_clipboardWhileShown = E_UNEXPECTED;
+HRESULT g_oleInitializeWhileShown = E_UNEXPECTED;
+class TOleProbeForm : public ui::TForm {
+ public:
+  explicit TOleProbeForm(ui::TComponent* owner) : ui::TForm(owner, "TOleProbeForm") {
+    SetClientSize(200, 100);
+    OnShow = [this](ui::TObject*) {
+      IDataObject* data = nullptr;
+      g_clipboardWhileShown = OleGetClipboard(&data);
+      if (data) data->Release();
+      g_oleInitializeWhileShown = OleInitialize(nullptr);
+      if (SUCCEEDED(g_oleInitializeWhileShown)) OleUninitialize();
+      PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    };
+  }
+};
+
 TUnshowableForm* g_unshowable = nullptr;
 TFailingShowForm* g_failingShow = nullptr;
+TOleProbeForm* g_oleProbe = nullptr;
 
 std::string ProgramName() {
   char path[MAX_PATH] = "";
@@ -161,6 +181,19 @@ TEST_F(Startup, ErrorOfTheShowHandlerLeavesTheWindowShownAndTheProgramGoesOn) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, texts::kApplicationTitle) << "the standard error box, not the start-up one";
   EXPECT_EQ(seen[0].text, "The pages cannot be opened.");
+}
+
+// OLE (the clipboard, drag and drop of the browser panes) works on the user-interface thread from
+// the start, and is uninitialised again when the program ends.
+TEST_F(Startup, OleIsInitialisedForTheUserInterfaceThreadWhileTheProgramRuns) {
+  g_clipboardWhileShown = g_oleInitializeWhileShown = E_UNEXPECTED;
+  EXPECT_EQ(RunProgram([] { ui::Application->CreateForm(g_oleProbe); }), 0);
+  EXPECT_EQ(g_clipboardWhileShown, S_OK);
+  EXPECT_EQ(g_oleInitializeWhileShown, S_FALSE) << "OLE is initialised on the thread while the program runs";
+  // Ended as often as it was started: the next start on this thread is the first again.
+  const HRESULT after = OleInitialize(nullptr);
+  EXPECT_EQ(after, S_OK) << "OLE is uninitialised at the end";
+  if (SUCCEEDED(after)) OleUninitialize();
 }
 
 }  // namespace
