@@ -5,7 +5,9 @@ window and expect exit code 0. With --smoke only the requests and the close are 
 --maximized the program is started maximised and must fill the work area with the same layout.
 With --minimized it is started minimised: only its taskbar button shows (the application's window,
 minimised, titled with the application title) and no page is requested, until the button is
-clicked; then the main window shows, centred, and the four pages are requested.
+clicked; then the main window shows, centred, and the four pages are requested. In every start
+but the smoke run the main pane's user-agent token must be registered while the program runs and
+gone after its exit.
 
 Positions are relative to the main window's client area (966 x 574 as designed). Two checks:
   - geometry: every control of the window is a child window; their rectangles must be those the
@@ -190,6 +192,30 @@ def evaluate(image, origin, checks):
     return failures
 
 
+POST_PLATFORM = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings\User Agent\Post Platform"
+# The main pane's user agent as the form gives it, wrapped once at load: the value name of its token.
+SITE = "http://www.tavlox.example/extwebbrowser/"
+UA_TOKEN = ("Mozilla/4.0(Compatible Mozilla/4.0(Compatible-ExtWebBrowser 1.0 " + SITE + " " +
+            "ExtWebBrowser- 1.0  from: " + SITE + " ")
+
+
+def token_registered(s):
+    r = s.wine_run(["reg", "query", POST_PLATFORM], check=False)
+    return r.returncode == 0 and UA_TOKEN in r.stdout.decode(errors="replace")
+
+
+def check_token_while_running(s, requests):
+    """The main pane's user-agent token is registered while the program runs. Whether the internet
+    layer adds it to the pages' User-Agent is the platform's business: logged, not checked."""
+    problems = []
+    if not token_registered(s):
+        problems.append("no value %r under %s while the program runs" % (UA_TOKEN, POST_PLATFORM))
+    for r in requests:
+        log("User-Agent of %s: %s (%s the token)" % (r.path, r.user_agent,
+                                                      "with" if "ExtWebBrowser" in r.user_agent else "without"))
+    return problems
+
+
 APP_TITLE = "栎岚电影院"
 MINIMIZED_WAIT = 3.0  # how long the minimised program must keep its pages unrequested
 
@@ -220,6 +246,7 @@ def restore_from_taskbar(s):
 def run(args):
     name = "main_window_maximized" if args.maximized else "main_window_minimized" if args.minimized else "main_window"
     with e2elib.Session(args, name) as s:
+        s.preserve_registry_key(POST_PLATFORM)
         s.start_program_unasked(maximized=args.maximized, minimized=args.minimized)
         early_problems = restore_from_taskbar(s) if args.minimized else []
 
@@ -238,7 +265,7 @@ def run(args):
 
         window = s.find_main_window()
         log("main window: %s" % window)
-        problems = early_problems
+        problems = early_problems + check_token_while_running(s, requests)
         if window["caption"] != CAPTION:
             problems.append("caption %r, expected %r" % (window["caption"], CAPTION))
         cx, cy, cw, ch = window["client"]
@@ -272,6 +299,8 @@ def run(args):
                 problems += check_layout(s, resized, "main_window_resized")
 
         s.close_expecting_zero(problems)
+        if token_registered(s):
+            problems.append("the user-agent token %r is still registered after the exit" % UA_TOKEN)
         if problems:
             raise TestFailure("\n  ".join(["layout or shutdown differs:"] + problems))
 
