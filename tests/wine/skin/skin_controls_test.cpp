@@ -20,6 +20,7 @@
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/ProgramWindows.h"
+#include "tests/wine/util/RealInput.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
@@ -196,24 +197,13 @@ TEST_F(Controls, ASkinChangeLooksTheRecordsUpAgain) {
   ExpectBounds(F_Main->skstatuspanel1, {0, 1, 120, 22});
 }
 
-// Real mouse input.
-void MoveCursor(int x, int y) {
-  SetCursorPos(x, y);
-  PumpUntil(
-      [&] {
-        POINT p{};
-        GetCursorPos(&p);
-        return p.x == x && p.y == y;
-      },
-      3000);
-}
+// Real mouse input. The cursor is put and waited for until the platform reports it there, and
+// every button event carries its position: under load a late motion event of an earlier move can
+// put the cursor back for a moment, and a button event without a position lands wherever the
+// cursor was then (a release meant to be outside the button counted as a click).
+void MoveCursor(int x, int y) { wine_test::MoveCursor({x, y}); }
 
-void Mouse(DWORD flags) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
-}
+void Mouse(int x, int y, DWORD flags) { wine_test::SendMouse({x, y}, {flags}); }
 
 void Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
   for (auto [vk, up] : keys) {
@@ -266,7 +256,7 @@ TEST_F(Controls, AboutBoxButton) {
   // Away from the button, then onto it: the fade reaches the hot image after its five steps.
   MoveCursor(b.left - 60, b.top - 40);
   RunUntil([] { return false; }, 100);
-  MoveCursor(b.left + 10, b.top + 5);
+  wine_test::PutCursor({b.left + 10, b.top + 5});  // at once: the fade that follows is watched
   EXPECT_TRUE(RunUntil([&] { return ok->Model().Hovered(); }, 3000));
   bool sawFade = false;
   EXPECT_TRUE(RunUntil(
@@ -289,12 +279,12 @@ TEST_F(Controls, AboutBoxButton) {
   // Pressed and released outside: no click, not left pressed. (The cursor is put again first: a
   // late motion event of a loaded machine may have moved it.)
   MoveCursor(b.left + 10, b.top + 5);
-  Mouse(MOUSEEVENTF_LEFTDOWN);
+  Mouse(b.left + 10, b.top + 5, MOUSEEVENTF_LEFTDOWN);
   ASSERT_TRUE(RunUntil([&] { return ok->Down(); }, 3000)) << "the press reached the button";
   EXPECT_EQ(ok->CurrentImage(), skin::ButtonImage::Pressed);
   MoveCursor(b.left - 60, b.top - 40);
   RunUntil([&] { return !ok->Model().Hovered(); }, 3000);
-  Mouse(MOUSEEVENTF_LEFTUP);
+  Mouse(b.left - 60, b.top - 40, MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(RunUntil([&] { return !ok->Model().Pressing(); }, 3000));
   RunUntil([] { return false; }, 100);
   EXPECT_EQ(clicks, 0);
@@ -303,8 +293,8 @@ TEST_F(Controls, AboutBoxButton) {
 
   // Pressed and released on it: a click, which hides the box.
   MoveCursor(b.left + 10, b.top + 5);
-  Mouse(MOUSEEVENTF_LEFTDOWN);
-  Mouse(MOUSEEVENTF_LEFTUP);
+  Mouse(b.left + 10, b.top + 5, MOUSEEVENTF_LEFTDOWN);
+  Mouse(b.left + 10, b.top + 5, MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(RunUntil([&] { return clicks == 1; }, 3000));
   EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
   EXPECT_EQ(AboutBox->ModalResult, 0) << "the button's ModalResult";
