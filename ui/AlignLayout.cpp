@@ -56,7 +56,7 @@ void AlignChildren(const LayoutRect& client, std::span<LayoutItem> items) {
           break;
         case TAlign::alClient: r = {left, top, roomW(), roomH()}; break;
         case TAlign::alNone:
-          break;
+        case TAlign::alCustom: break;
       }
     }
   }

@@ -10,7 +10,8 @@
 
 namespace tavlox::ui {
 
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// alCustom: placed by the control itself, like alNone for this layout.
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 struct LayoutRect {
   int left = 0, top = 0, width = 0, height = 0;
