@@ -90,10 +90,11 @@ TF_Main::TF_Main(ui::TComponent* owner)
   sizepnl1->Name = "sizepnl1";
   sizepnl1->SetBounds(0, 0, 221, 553);
   sizepnl1->SetSizeBarWidth(1);
-  sizepnl1->HotSpotSizePercent = 10;
+  sizepnl1->SetHotSpotSizePercent(10);
   sizepnl1->SetColor(ui::clSkyBlue);
-  sizepnl1->BorderColor = ui::clMenuHighlight;
-  sizepnl1->BorderShadow = ui::clActiveCaption;
+  sizepnl1->SetBorderColor(ui::clMenuHighlight);
+  sizepnl1->SetBorderShadow(ui::clActiveCaption);
+  sizepnl1->Loaded();
 
   wb1 = new TWebBrowser(this, sizepnl1);
   wb1->Name = "wb1";
