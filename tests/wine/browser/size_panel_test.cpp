@@ -282,6 +282,38 @@ TEST_F(SidePanel, RealTimeDragChangesTheWidthDuringTheMove) {
   EXPECT_EQ(panel_->Width(), 130);
 }
 
+TEST_F(SidePanel, EscapeKeyDuringARealDragKeepsTheWidth) {
+  ShowForm();
+  const POINT start = OnScreen(118, 150);
+  wine_test::MoveCursor(start);
+  wine_test::SendMouse(start, {MOUSEEVENTF_LEFTDOWN});
+  ASSERT_TRUE(PumpUntil([&] { return panel_->Dragging(); }, 3000));
+  EXPECT_EQ(GetFocus(), panel_->WindowHandle()) << "the panel takes the keys while the outline moves";
+  wine_test::MoveCursor({start.x + 50, start.y});
+  EXPECT_EQ(panel_->Width(), 120) << "the width waits for the release";
+  wine_test::Key(VK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([&] { return !panel_->Dragging(); }, 3000));
+  wine_test::SendMouse({start.x + 50, start.y}, {MOUSEEVENTF_LEFTUP});
+  Pump(200);
+  EXPECT_EQ(panel_->Width(), 120);
+  // A drag that ends where it began sets the same width; a right-button press does nothing.
+  wine_test::MoveCursor(start);
+  wine_test::SendMouse(start, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+  Pump(200);
+  EXPECT_FALSE(panel_->Dragging());
+  EXPECT_EQ(panel_->Width(), 120);
+  wine_test::RightClick(start);
+  Pump(200);
+  EXPECT_FALSE(panel_->Dragging());
+  // A release after a real move sets the width.
+  wine_test::SendMouse(start, {MOUSEEVENTF_LEFTDOWN});
+  ASSERT_TRUE(PumpUntil([&] { return panel_->Dragging(); }, 3000));
+  wine_test::MoveCursor({start.x - 30, start.y});
+  wine_test::SendMouse({start.x - 30, start.y}, {MOUSEEVENTF_LEFTUP});
+  EXPECT_TRUE(PumpUntil([&] { return !panel_->Dragging(); }, 3000));
+  EXPECT_EQ(panel_->Width(), 90);
+}
+
 TEST_F(SidePanel, SideChoosesTheBarOfAnUndockedPanel) {
   static const struct {
     const char* name;

@@ -21,6 +21,7 @@
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/ProgramWindows.h"
 #include "tests/wine/util/RealInput.h"
+#include "tests/wine/util/ScreenPixels.h"
 #include "ui/Forms.h"
 
 namespace tavlox::app {
@@ -54,34 +55,9 @@ void ExpectBounds(ui::TWinControl* control, RECT want) {
                                       << got.bottom;
 }
 
-// What the screen shows in `r` (screen coordinates).
-SkinPicture GrabScreen(const RECT& r) {
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  SkinPicture picture(width, height);
-  if (picture.Empty()) return picture;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(mem, bitmap);
-  BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(mem, old);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  GetDIBits(mem, bitmap, 0, height, picture.Row(0), &info, DIB_RGB_COLORS);
-  for (uint32_t& px : picture.Pixels()) px &= 0xFFFFFF;
-  DeleteObject(bitmap);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return picture;
-}
-
+using wine_test::GrabScreen;
 // What the screen shows of a window's client area.
-SkinPicture Grab(HWND hwnd) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&c), 2);
-  return GrabScreen(c);
-}
+SkinPicture Grab(HWND hwnd) { return wine_test::GrabClient(hwnd); }
 
 // With TAVLOX_CONTROL_SHOTS set, saves what the screen shows of the window there as NAME.bmp (the
 // pictures of the README).

@@ -16,6 +16,7 @@
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/ProgramWindows.h"
 #include "tests/wine/util/RealInput.h"
+#include "tests/wine/util/ScreenPixels.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
@@ -60,22 +61,7 @@ void SaveShot(HWND hwnd, const char* name) {
   if (!dir) return;
   RECT w;
   GetWindowRect(hwnd, &w);
-  const int width = w.right - w.left, height = w.bottom - w.top;
-  skin::SkinPicture picture(width, height);
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(mem, bitmap);
-  BitBlt(mem, 0, 0, width, height, screen, w.left, w.top, SRCCOPY);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-  SelectObject(mem, old);
-  GetDIBits(mem, bitmap, 0, height, picture.Row(0), &info, DIB_RGB_COLORS);
-  for (uint32_t& px : picture.Pixels()) px &= 0xFFFFFF;
-  DeleteObject(bitmap);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  skin::WriteFileBytes(std::string(dir) + "/" + name + ".bmp", skin::EncodeBmp(picture, 24));
+  skin::WriteFileBytes(std::string(dir) + "/" + name + ".bmp", skin::EncodeBmp(wine_test::GrabScreen(w), 24));
 }
 
 LRESULT HitAt(HWND hwnd, int x, int y) {
