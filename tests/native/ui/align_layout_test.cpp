@@ -128,8 +128,11 @@ TEST(AlignLayout, OrderOfAlignments) {
   const LayoutRect client{0, 0, 100, 80};
   const std::vector<Case> cases = {
       {"top and bottom take full width before left and right",
-       {{TAlign::alLeft, {0, 0, 10, 5}}, {TAlign::alTop, {0, 0, 5, 7}}, {TAlign::alBottom, {0, 0, 5, 9}},
-        {TAlign::alRight, {0, 0, 11, 5}}, {TAlign::alClient, {3, 3, 3, 3}}},
+       {{TAlign::alLeft, {0, 0, 10, 5}},
+        {TAlign::alTop, {0, 0, 5, 7}},
+        {TAlign::alBottom, {0, 0, 5, 9}},
+        {TAlign::alRight, {0, 0, 11, 5}},
+        {TAlign::alClient, {3, 3, 3, 3}}},
        {{0, 7, 10, 64}, {0, 0, 100, 7}, {0, 71, 100, 9}, {89, 7, 11, 64}, {10, 7, 79, 64}}},
       {"within one alignment the control nearest its side comes first",
        {{TAlign::alTop, {0, 50, 1, 10}}, {TAlign::alTop, {0, 0, 1, 20}}},
@@ -146,6 +149,9 @@ TEST(AlignLayout, OrderOfAlignments) {
       {"no alignment keeps its bounds; client takes what is left",
        {{TAlign::alNone, {-5, 500, 7, 8}}, {TAlign::alClient, {0, 0, 0, 0}}},
        {{-5, 500, 7, 8}, {0, 0, 100, 80}}},
+      {"custom alignment keeps its bounds too",
+       {{TAlign::alCustom, {40, 30, 7, 8}}, {TAlign::alLeft, {0, 0, 10, 1}}},
+       {{40, 30, 7, 8}, {0, 0, 10, 80}}},
       {"overfull strips leave client and late strips no room, never negative sizes",
        {{TAlign::alTop, {0, 0, 1, 90}}, {TAlign::alLeft, {0, 0, 30, 1}}, {TAlign::alClient, {0, 0, 0, 0}}},
        {{0, 0, 100, 90}, {0, 90, 30, 0}, {30, 90, 70, 0}}},

@@ -146,6 +146,17 @@ HCURSOR CurrentCursor() {
   return info.hCursor;
 }
 
+// Moves the mouse onto `p` from the neighbouring pixel `p + step` (a real move into the point
+// every time) and waits for the cursor `want`; a few tries, as a loaded machine may lose a move.
+HCURSOR CursorAfterMovingTo(POINT p, POINT step, HCURSOR want) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    wine_test::MoveCursor({p.x + step.x, p.y + step.y});
+    wine_test::MoveCursor(p);
+    if (PumpUntil([&] { return CurrentCursor() == want; }, 2000)) break;
+  }
+  return CurrentCursor();
+}
+
 TEST_F(SidePanel, CursorsOverTheBarAndTheHotSpot) {
   panel_->SetSizeBarWidth(1);
   panel_->SetHotSpotVisible(true);  // the bar becomes 7 wide: x 113..119; the hot spot y 90..209
@@ -169,9 +180,22 @@ TEST_F(SidePanel, CursorsOverTheBarAndTheHotSpot) {
   for (const auto& t : tests) {
     panel_->LockBar = t.lockBar;
     const HCURSOR want = t.expected == 2 ? hotSpot : t.expected == 1 ? horz : arrow;
-    wine_test::MoveCursor(OnScreen(t.x, t.y));
-    PumpUntil([&] { return CurrentCursor() == want; }, 2000);
-    EXPECT_EQ(CurrentCursor(), want) << t.name;
+    EXPECT_EQ(CursorAfterMovingTo(OnScreen(t.x, t.y), {0, 1}, want), want) << t.name;
+  }
+  // A top-docked panel's bar runs along its width: the other pair of cursors.
+  panel_->LockBar = false;
+  panel_->SetAlign(ui::TAlign::alTop);
+  panel_->SetBounds(0, 0, 400, 100);
+  ASSERT_EQ(panel_->BoundsRect(), (ui::LayoutRect{0, 0, 400, 100}));
+  const HCURSOR vert = LoadCursorA(self, "SPLIT_VERT"), vertHotSpot = LoadCursorA(self, "SPLIT_VERTHOTSPOT");
+  ASSERT_TRUE(vert && vertHotSpot && vert != vertHotSpot);
+  // The bar: y 93..99; the hot spot: 40 % of 400 in the middle, x 120..279.
+  const struct {
+    int x, y;
+    HCURSOR want;
+  } horizontal[] = {{20, 96, vert}, {200, 96, vertHotSpot}, {20, 92, arrow}};
+  for (const auto& t : horizontal) {
+    EXPECT_EQ(CursorAfterMovingTo(OnScreen(t.x, t.y), {1, 0}, t.want), t.want) << t.x << "," << t.y;
   }
 }
 
