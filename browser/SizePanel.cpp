@@ -100,13 +100,15 @@ void TSizePanel::SetHotSpotSizePercent(int percent) {
   Changed(false);
 }
 
-int TSizePanel::ExtentRoomInParent() const {
+SkinRect TSizePanel::RoomLeftInParent() const {
   if (!Parent()) throw ui::Exception("No parent specified");
   std::vector<AlignedChild> children;
   for (ui::TWinControl* child : Parent()->Controls())
     children.push_back({child->Align(), child->BoundsRect(), child->Visible()});
-  return ExtentRoom(Edge(), BoundsRect(), RoomInParent(Parent()->ClientRectForChildren(), children));
+  return RoomInParent(Parent()->ClientRectForChildren(), children);
 }
+
+int TSizePanel::ExtentRoomInParent() const { return ExtentRoom(Edge(), BoundsRect(), RoomLeftInParent()); }
 
 void TSizePanel::SetMarginMin(int margin) {
   marginMin_ = Parent() ? FitMargin(margin, marginMax_, ExtentRoomInParent(), BarWidth()) : std::max(0, margin);
@@ -192,9 +194,7 @@ void TSizePanel::SetExtent(int extent) {
 }
 
 int TSizePanel::ClampPosition(int position) const {
-  const int room = ExtentRoomInParent();
-  const int low = marginMin_ + BarWidth() + 1;
-  return std::max(low, std::min(position, room - marginMax_));
+  return ClampBarPosition(position, Edge(), BoundsRect(), RoomLeftInParent(), BarWidth(), marginMin_, marginMax_);
 }
 
 void TSizePanel::ToggleHotSpot() {

@@ -83,6 +83,8 @@ class TSizePanel : public ui::TWinControl {
   int BarWidth() const { return EffectiveBarWidth(sizeBarWidth_, hotSpotVisible_); }
   int Extent() const;  // the panel's size across the bar
   void SetExtent(int extent);
+  // What the parent's docked children leave of its client area; "No parent specified" without one.
+  SkinRect RoomLeftInParent() const;
   int ExtentRoomInParent() const;
   // The mouse position along the drag axis, in screen coordinates.
   int ScreenAxis(LPARAM lparam) const;
