@@ -28,6 +28,19 @@ class TestForm : public ui::TForm {
   explicit TestForm(ui::TComponent* owner) : ui::TForm(owner, "TSizePanelTestForm") { SetClientSize(400, 300); }
 };
 
+// The pixels where two pictures of one size differ (-1 when the sizes differ); the first one is
+// described in `first`.
+int Differences(const SkinPicture& a, const SkinPicture& b, std::string* first = nullptr) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y) && count++ == 0 && first)
+        *first = std::to_string(x) + "," + std::to_string(y) + ": screen " + std::to_string(a.Pixel(x, y)) +
+                 ", drawn " + std::to_string(b.Pixel(x, y));
+  return count;
+}
+
 constexpr ui::TColor kLeadColor = 0x2040C0, kRightColor = 0x20A020, kFillColor = 0x996633;
 
 // A form 400 x 300: a 50-pixel strip docked left, the panel docked left beside it (120 wide), a
@@ -114,14 +127,7 @@ class SidePanel : public ::testing::Test {
     std::string first;
     PumpUntil(
         [&] {
-          const SkinPicture screen = wine_test::GrabClient(panel_->WindowHandle());
-          if (screen.Width() != drawn.Width() || screen.Height() != drawn.Height()) return false;
-          differences = 0;
-          for (int y = 0; y < drawn.Height(); ++y)
-            for (int x = 0; x < drawn.Width(); ++x)
-              if (screen.Pixel(x, y) != drawn.Pixel(x, y) && differences++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y) + ": screen " + std::to_string(screen.Pixel(x, y)) +
-                        ", drawn " + std::to_string(drawn.Pixel(x, y));
+          differences = Differences(wine_test::GrabClient(panel_->WindowHandle()), drawn, &first);
           return differences == 0;
         },
         3000);
@@ -352,21 +358,9 @@ TEST_F(SidePanel, SideChoosesTheBarOfAnUndockedPanel) {
       {"top", ui::TAlign::alNone, TSide::sdTop, {0, 96, 100, 100}, {50, 98}, {50, 128}, {150, 40, 100, 130}},
       {"bottom", ui::TAlign::alNone, TSide::sdBottom, {0, 0, 100, 4}, {50, 2}, {50, -28}, {150, 10, 100, 130}},
       {"custom, right", ui::TAlign::alCustom, TSide::sdRight, {0, 0, 4, 100}, {2, 50}, {-28, 50}, {120, 40, 130, 100}},
-      // 340 (the right strip's left edge) less the panel's left edge.
-      {"left, as far as it goes",
-       ui::TAlign::alNone,
-       TSide::sdLeft,
-       {96, 0, 100, 100},
-       {98, 50},
-       {5000, 50},
-       {150, 40, 190, 100}},
-      {"top, as far as it goes",
-       ui::TAlign::alNone,
-       TSide::sdTop,
-       {0, 96, 100, 100},
-       {50, 98},
-       {50, 5000},
-       {150, 40, 100, 260}},
+      // As far as it goes: 340 (the right strip's left edge) less the panel's left edge; 300 less its top.
+      {"left, far", ui::TAlign::alNone, TSide::sdLeft, {96, 0, 100, 100}, {98, 50}, {5000, 50}, {150, 40, 190, 100}},
+      {"top, far", ui::TAlign::alNone, TSide::sdTop, {0, 96, 100, 100}, {50, 98}, {50, 5000}, {150, 40, 100, 260}},
   };
   ShowForm();
   for (const auto& t : tests) {
@@ -423,11 +417,7 @@ TEST_F(SidePanel, OutlineOnTheScreenIsTheCheckerboardInverted) {
   SkinPicture expected(before.Width(), before.Height());
   skin::CopyRect(expected, 0, 0, before, skin::BoundsOf(before));
   InvertWithOutlinePattern(expected, skin::BoundsOf(expected), -outline.left, -outline.top);
-  int differences = 0;
-  for (int y = 0; y < expected.Height(); ++y)
-    for (int x = 0; x < expected.Width(); ++x)
-      if (during.Pixel(x, y) != expected.Pixel(x, y)) ++differences;
-  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(Differences(during, expected), 0);
   // Screen pixels whose coordinates add up to an even number are inverted; the others are not.
   const int even = (outline.left + outline.top) % 2 == 0 ? 0 : 1;
   EXPECT_EQ(during.Pixel(even, 0), ~before.Pixel(even, 0) & 0xFFFFFFu);
@@ -435,11 +425,7 @@ TEST_F(SidePanel, OutlineOnTheScreenIsTheCheckerboardInverted) {
   // Escape erases it and leaves the width.
   SendMessageA(panel_->WindowHandle(), WM_KEYDOWN, VK_ESCAPE, 0);
   const SkinPicture after = wine_test::GrabScreen(outline);
-  int restored = 0;
-  for (int y = 0; y < after.Height(); ++y)
-    for (int x = 0; x < after.Width(); ++x)
-      if (after.Pixel(x, y) != before.Pixel(x, y)) ++restored;
-  EXPECT_EQ(restored, 0);
+  EXPECT_EQ(Differences(after, before), 0);
   EXPECT_EQ(panel_->Width(), 120);
 }
 
