@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <utility>
 
 #include "base/ScopeGuard.h"
 #include "ui/Application.h"
@@ -22,12 +22,6 @@ namespace {
 constexpr RECT kClipRect{0, 0, 32767, 32767};
 constexpr DWORD kKeyMarkerPos = 0x115DE1F1;  // cursor position marker of keyboard MSGs built for the control
 constexpr UINT kReflectedFirst = 0xBC00, kReflectedLast = 0xBFFF, kReflectedToOle = 0x9C00;
-
-// The UI-active pane of each top-level window.
-std::map<HWND, TOleControl*>& UIActiveControls() {
-  static std::map<HWND, TOleControl*> map;
-  return map;
-}
 
 // The connection point of `object` for the interface `iid`, or null.
 ComPtr<IConnectionPoint> ConnectionPointOf(IUnknown* object, REFIID iid) {
@@ -56,10 +50,37 @@ HRESULT GetDispProperty(IDispatch* dispatch, DISPID dispid, ui::Variant& value) 
                           nullptr);
 }
 
+// The descriptor flag bit that mirrors a property, or -1.
+int MirrorBit(DISPID dispid) {
+  switch (dispid) {
+    case DISPID_BACKCOLOR: return 0;
+    case DISPID_FORECOLOR: return 1;
+    case DISPID_FONT: return 2;
+    case DISPID_ENABLED: return 3;
+    default: return -1;
+  }
+}
+
 int ScreenPixelsPerInch(int axis) {
   ui::ScopedGetDC screen(nullptr);
   int ppi = screen.Get() ? GetDeviceCaps(screen.Get(), axis) : 0;
   return ppi > 0 ? ppi : 96;
+}
+
+// An OLE font object with the face, size and style of `font`.
+HRESULT CreateOleFont(const ui::TFont& font, ComPtr<IDispatch>& out) {
+  std::wstring face = ui::AnsiToWide(font.Name());
+  FONTDESC desc{};
+  desc.cbSizeofstruct = sizeof desc;
+  desc.lpstrName = face.data();
+  int points = std::abs(font.Height()) * 72 / ScreenPixelsPerInch(LOGPIXELSY);
+  desc.cySize.int64 = static_cast<LONGLONG>(points) * 10000;
+  desc.sWeight = (font.Style() & ui::fsBold) ? FW_BOLD : FW_NORMAL;
+  desc.sCharset = DEFAULT_CHARSET;
+  desc.fItalic = (font.Style() & ui::fsItalic) != 0;
+  desc.fUnderline = (font.Style() & ui::fsUnderline) != 0;
+  desc.fStrikethrough = (font.Style() & ui::fsStrikeOut) != 0;
+  return OleCreateFontIndirect(&desc, IID_IDispatch, out.PutVoid());
 }
 
 }  // namespace
@@ -180,8 +201,7 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
   }
   HRESULT STDMETHODCALLTYPE Scroll(SIZE) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE OnUIDeactivate(BOOL) override {
-    host_->inplaceFrame_->SetMenu(nullptr, nullptr, nullptr);
-    host_->UIDeactivated();
+    host_->UIDeactivateWork();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE OnInPlaceDeactivate() override {
@@ -334,16 +354,18 @@ TOleControl::~TOleControl() {
 }
 
 void TOleControl::ShutDownControl() {
-  auto& active = UIActiveControls();
-  for (auto it = active.begin(); it != active.end();) {
-    if (it->second == this) {
-      if (inplaceObject_) inplaceObject_->UIDeactivate();
-      it = active.erase(it);
-    } else {
-      ++it;
-    }
+  if (destroying_) return;  // a derived host may have shut it down already
+  destroying_ = true;
+  ui::TForm* form = ui::GetParentForm(this);
+  if (form && form->ActiveOleControl() == this) {
+    if (inplaceObject_) inplaceObject_->UIDeactivate();
+    form->SetActiveOleControl(nullptr);
   }
+  // Closing the control also ends a window that is parked.
+  const bool closedWithWindow = handle_ && !(miscStatus_ & OLEMISC_INVISIBLEATRUNTIME);
   DestroyWnd();
+  if (!closedWithWindow && oleObject_) oleObject_->Close(OLECLOSE_NOSAVE);
+  parkedWindow_ = nullptr;
 }
 
 // The last step of destruction, and the undoing of a construction that failed half-way: the
@@ -418,10 +440,8 @@ void TOleControl::EnsureControl() {
     oleObject_.As(IID_IPerPropertyBrowsing, propertyBrowsing_);
     Advise(oleObject_.Get(), IID_IPropertyNotifySink, notifySink_.get(), propertyNotifyCookie_);
     Advise(oleObject_.Get(), descriptor_.eventIid, eventDispatch_.get(), eventCookie_);
-    for (DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_FONT, DISPID_ENABLED}) {
-      int bit = id == DISPID_BACKCOLOR ? 0 : id == DISPID_FORECOLOR ? 1 : id == DISPID_FONT ? 2 : 3;
-      if (descriptor_.flags & (1u << bit)) PropertyChanged(id);
-    }
+    for (DISPID id : {DISPID_BACKCOLOR, DISPID_FORECOLOR, DISPID_FONT, DISPID_ENABLED})
+      if (descriptor_.flags & (1u << MirrorBit(id))) PropertyChanged(id);
     control_->OnAmbientPropertyChange(DISPID_UNKNOWN);
     SizeToControlExtent();
   } catch (...) {
@@ -475,6 +495,13 @@ void TOleControl::CreateWnd() {
     ui::TWinControl::CreateWnd();
     return;
   }
+  if (HWND parked = std::exchange(parkedWindow_, nullptr)) {
+    // The control stayed active while the pane had no window: its window comes back.
+    if (IsWindow(parked) && inplaceObject_) {
+      TakeBackParkedWindow(parked);
+      return;
+    }
+  }
   RECT bounds{Left(), Top(), Left() + Width(), Top() + Height()};
   OleCheck(oleObject_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds));
   if (!inplaceObject_) throw ui::Exception("OLE control activation failed");
@@ -491,15 +518,35 @@ void TOleControl::AdoptControlWindow() {
   SendMessageA(window, WM_NULL, 0, 0);
 }
 
+void TOleControl::TakeBackParkedWindow(HWND window) {
+  AdoptWindow(window);
+  windowAdopted_ = true;
+  HWND parent = ParentWindow();
+  ::SetParent(window, parent);
+  RECT client{};
+  if (parent) GetClientRect(parent, &client);
+  SetWindowPos(window, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The pane's bounds say where the window is, so that the form's next layout moves it back.
+  UpdateBoundsFromWindow();
+  if (!Visible() && IsWindowVisible(window)) ShowWindow(window, SW_HIDE);
+}
+
 void TOleControl::DestroyWnd() {
   if (!handle_) return;
   if (miscStatus_ & OLEMISC_INVISIBLEATRUNTIME) {
     ui::TWinControl::DestroyWnd();
     return;
   }
+  HWND window = handle_;
   ReleaseWindow();
   windowAdopted_ = false;
-  if (oleObject_) oleObject_->Close(OLECLOSE_NOSAVE);
+  HWND hidden = ui::Application ? ui::Application->Handle() : nullptr;
+  if (keepWindowOnRecreate_ && !destroying_ && hidden && IsWindow(window)) {
+    ::SetParent(window, hidden);
+    parkedWindow_ = window;
+  } else if (oleObject_) {
+    oleObject_->Close(OLECLOSE_NOSAVE);
+  }
   handle_ = nullptr;
 }
 
@@ -543,31 +590,136 @@ bool TOleControl::PreTranslateKey(const MSG& msg) {
 }
 
 void TOleControl::UIActivated() {
-  HWND top = TopLevelWindow();
-  auto& active = UIActiveControls();
-  TOleControl* previous = active.count(top) ? active[top] : nullptr;
-  if (previous && previous != this && previous->inplaceObject_) previous->inplaceObject_->UIDeactivate();
-  active[top] = this;
+  ui::TForm* form = ui::GetParentForm(this);
+  if (!form) return;
+  auto* previous = dynamic_cast<TOleControl*>(form->ActiveOleControl());
+  if (previous && previous != this) {
+    if (previous->inplaceObject_) previous->inplaceObject_->UIDeactivate();
+    if (form->ActiveControl() == previous) previous->UIDeactivateWork();
+  }
+  form->SetActiveOleControl(this);
 }
 
 void TOleControl::UIDeactivated() {
-  auto& active = UIActiveControls();
-  for (auto it = active.begin(); it != active.end(); ++it) {
-    if (it->second == this) {
-      active.erase(it);
+  ui::TForm* form = ui::GetParentForm(this);
+  if (form && form->ActiveOleControl() == this) form->SetActiveOleControl(nullptr);
+}
+
+void TOleControl::UIDeactivateWork() {
+  inplaceFrame_->SetMenu(nullptr, nullptr, nullptr);
+  UIDeactivated();
+}
+
+void TOleControl::ActiveControlEntered() {
+  ui::TForm* form = ui::GetParentForm(this);
+  if (!oleObject_ || !InPlaceActive() || !handle_ || (form && form->ActiveOleControl() == this)) return;
+  RECT bounds{Left(), Top(), Left() + Width(), Top() + Height()};
+  oleObject_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds);
+}
+
+bool TOleControl::DialogKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || !control_ || !handle_ || !CanFocus()) return false;
+  switch (msg.wParam) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_RETURN:
+    case VK_ESCAPE: break;
+    default: return false;
+  }
+  CONTROLINFO info{};
+  info.cb = sizeof info;
+  if (FAILED(control_->GetControlInfo(&info)) || !info.hAccel || info.cAccel == 0) return false;
+  MSG key{};
+  key.hwnd = handle_;
+  key.message = WM_KEYDOWN;
+  key.wParam = msg.wParam;
+  key.lParam = msg.lParam;
+  key.time = static_cast<DWORD>(GetMessageTime());
+  if (!IsAccelerator(info.hAccel, info.cAccel, &key, nullptr)) return false;
+  control_->OnMnemonic(&key);
+  return true;
+}
+
+void TOleControl::ParentChanged() {
+  if (!oleObject_) return;
+  ComPtr<IOleClientSite> site;
+  if (FAILED(oleObject_->GetClientSite(site.Put())) || !site) oleObject_->SetClientSite(ClientSite());
+  if (control_) control_->OnAmbientPropertyChange(DISPID_UNKNOWN);
+}
+
+void TOleControl::ParentFontChanged() {
+  TWinControl::ParentFontChanged();
+  if (!control_) return;
+  control_->OnAmbientPropertyChange(DISPID_AMBIENT_FONT);
+  control_->OnAmbientPropertyChange(DISPID_AMBIENT_FORECOLOR);
+}
+
+void TOleControl::ParentColorChanged() {
+  TWinControl::ParentColorChanged();
+  if (control_) control_->OnAmbientPropertyChange(DISPID_AMBIENT_BACKCOLOR);
+}
+
+void TOleControl::FontChanged() {
+  MirrorToControl(DISPID_FONT);
+  MirrorToControl(DISPID_FORECOLOR);
+}
+
+void TOleControl::ColorChanged() { MirrorToControl(DISPID_BACKCOLOR); }
+
+void TOleControl::EnabledChanged() { MirrorToControl(DISPID_ENABLED); }
+
+bool* TOleControl::GuardOf(DISPID dispid) {
+  switch (dispid) {
+    case DISPID_BACKCOLOR: return &colourGuard_;
+    case DISPID_FORECOLOR:
+    case DISPID_FONT: return &fontGuard_;
+    case DISPID_ENABLED: return &enabledGuard_;
+    default: return nullptr;
+  }
+}
+
+void TOleControl::MirrorToControl(DISPID dispid) {
+  const int bit = MirrorBit(dispid);
+  bool* guard = GuardOf(dispid);
+  if (bit < 0 || !(descriptor_.flags & (1u << bit)) || !handle_ || !controlDispatch_ || !guard || *guard) return;
+  *guard = true;
+  auto release = base::ScopeExit([guard] { *guard = false; });
+  ui::Variant value;
+  switch (dispid) {
+    case DISPID_BACKCOLOR:
+      value->vt = VT_I4;
+      value->lVal = static_cast<LONG>(ui::ColorToOleColor(Color()));
+      break;
+    case DISPID_FORECOLOR:
+      value->vt = VT_I4;
+      value->lVal = static_cast<LONG>(ui::ColorToOleColor(Font().Color()));
+      break;
+    case DISPID_FONT: {
+      ComPtr<IDispatch> font;
+      OleCheck(CreateOleFont(Font(), font));
+      value->vt = VT_DISPATCH;
+      value->pdispVal = font.Detach();
       break;
     }
+    default:
+      value->vt = VT_BOOL;
+      value->boolVal = Enabled() ? VARIANT_TRUE : VARIANT_FALSE;
+      break;
   }
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{value.Get(), &named, 1, 1};
+  OleCheck(controlDispatch_->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr,
+                                    nullptr, nullptr));
 }
 
 void TOleControl::PropertyChanged(DISPID dispid) {
   if (!controlDispatch_) return;
   // Copying a property to the pane may make the pane tell the control again: each kind of
   // property is copied once at a time.
-  bool* guard = dispid == DISPID_BACKCOLOR                            ? &colourGuard_
-                : dispid == DISPID_FORECOLOR || dispid == DISPID_FONT ? &fontGuard_
-                : dispid == DISPID_ENABLED                            ? &enabledGuard_
-                                                                      : nullptr;
+  bool* guard = GuardOf(dispid);
   if (!guard || *guard) return;
   *guard = true;
   auto release = base::ScopeExit([guard] { *guard = false; });
@@ -579,8 +731,11 @@ void TOleControl::PropertyChanged(DISPID dispid) {
         SetColor(static_cast<ui::TColor>(value->lVal) & 0xFFFFFF);
       break;
     case DISPID_FORECOLOR:
-      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_I4)))
-        Font().SetColor(static_cast<ui::TColor>(value->lVal) & 0xFFFFFF);
+      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_I4))) {
+        ui::TFont font = Font();
+        font.SetColor(static_cast<ui::TColor>(value->lVal) & 0xFFFFFF);
+        SetFont(font);
+      }
       break;
     case DISPID_FONT: {
       ComPtr<IFont> font;
@@ -589,14 +744,16 @@ void TOleControl::PropertyChanged(DISPID dispid) {
         break;
       ui::Bstr name;
       CY size{};
-      if (SUCCEEDED(font->get_Name(name.Put())) && name.Get()) Font().SetName(ui::WideToAnsi(name.Get()));
+      ui::TFont copy = Font();
+      if (SUCCEEDED(font->get_Name(name.Put())) && name.Get()) copy.SetName(ui::WideToAnsi(name.Get()));
       if (SUCCEEDED(font->get_Size(&size)))
-        Font().SetHeight(-MulDiv(static_cast<int>(size.int64 / 10000), PixelsPerInchY(), 72));
+        copy.SetHeight(-MulDiv(static_cast<int>(size.int64 / 10000), PixelsPerInchY(), 72));
+      SetFont(copy);
       break;
     }
     case DISPID_ENABLED:
-      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_BOOL)) && handle_)
-        EnableWindow(handle_, value->boolVal != VARIANT_FALSE);
+      if (SUCCEEDED(VariantChangeType(value.Get(), value.Get(), 0, VT_BOOL)))
+        SetEnabled(value->boolVal != VARIANT_FALSE);
       break;
     default:
       break;
@@ -616,20 +773,8 @@ HRESULT TOleControl::AmbientInvoke(DISPID dispid, WORD flags, VARIANT* result) {
       result->bstrVal = SysAllocString(ui::AnsiToWide(Name).c_str());
       return S_OK;
     case DISPID_AMBIENT_FONT: {
-      const ui::TFont& font = (ParentFont && Parent()) ? Parent()->Font() : Font();
-      std::wstring face = ui::AnsiToWide(font.Name());
-      FONTDESC desc{};
-      desc.cbSizeofstruct = sizeof desc;
-      desc.lpstrName = face.data();
-      int points = std::abs(font.Height()) * 72 / PixelsPerInchY();
-      desc.cySize.int64 = static_cast<LONGLONG>(points) * 10000;
-      desc.sWeight = (font.Style() & ui::fsBold) ? FW_BOLD : FW_NORMAL;
-      desc.sCharset = DEFAULT_CHARSET;
-      desc.fItalic = (font.Style() & ui::fsItalic) != 0;
-      desc.fUnderline = (font.Style() & ui::fsUnderline) != 0;
-      desc.fStrikethrough = (font.Style() & ui::fsStrikeOut) != 0;
       ComPtr<IDispatch> dispatch;
-      HRESULT hr = OleCreateFontIndirect(&desc, IID_IDispatch, dispatch.PutVoid());
+      HRESULT hr = CreateOleFont((ParentFont && Parent()) ? Parent()->Font() : Font(), dispatch);
       if (FAILED(hr)) return hr;
       result->vt = VT_DISPATCH;
       result->pdispVal = dispatch.Detach();

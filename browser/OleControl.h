@@ -109,6 +109,12 @@ class TOleControl : public ui::TWinControl {
   // control took it.
   bool PreTranslateKey(const MSG& msg);
   bool PreTranslateMessage(const MSG& msg) override { return PreTranslateKey(msg); }
+  // Mnemonic glue: a dialog key (Tab, arrows, Enter, Escape) that is one of the control's own
+  // accelerators goes to the control's OnMnemonic and is used up; any other key is left to the
+  // form.
+  bool DialogKey(const MSG& msg) override;
+  // The form made this pane its active control: the control's user interface is activated.
+  void ActiveControlEntered() override;
 
   // Pixels <-> HIMETRIC with the screen's pixels per inch.
   static int PixelsPerInchX();
@@ -128,6 +134,21 @@ class TOleControl : public ui::TWinControl {
   void DestroyWnd() override;
   LRESULT WndProc(UINT msg, WPARAM wparam, LPARAM lparam) override;
   void ConstrainBounds(int& left, int& top, int& width, int& height) override;
+  void ParentChanged() override;
+  void ParentFontChanged() override;
+  void ParentColorChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  void EnabledChanged() override;
+
+  // Off by default: destroying the pane's window closes the control, and the next window
+  // activates it again. On: while the pane lives on, its window's destruction parks the
+  // control's window, still active, under the application's hidden window, and the next window
+  // creation takes it back (at the parent's top-left corner with the parent's client size), so
+  // the control keeps its page. The pane's own destruction always closes the control.
+  void SetKeepWindowOnRecreate(bool keep) { keepWindowOnRecreate_ = keep; }
+  // The control's window while it is parked, or null.
+  HWND ParkedWindow() const { return parkedWindow_; }
 
  private:
   friend class TEventDispatch;
@@ -149,6 +170,14 @@ class TOleControl : public ui::TWinControl {
   HWND TopLevelWindow();
   void UIActivated();
   void UIDeactivated();
+  // What OnUIDeactivate does: no shared menu any more, and the form forgets this pane as its
+  // UI-active control.
+  void UIDeactivateWork();
+  void TakeBackParkedWindow(HWND window);
+  // Writes the pane's colour, font colour, font or enabled state into the control, when the
+  // descriptor mirrors it and the pane has a window.
+  void MirrorToControl(DISPID dispid);
+  bool* GuardOf(DISPID dispid);
 
   TControlDescriptor& descriptor_;
   // The site objects come before the control's interfaces: should the interfaces ever be
@@ -176,6 +205,9 @@ class TOleControl : public ui::TWinControl {
   LONG refCount_ = 0;
   bool colourGuard_ = false, fontGuard_ = false, enabledGuard_ = false;
   bool windowAdopted_ = false;
+  bool keepWindowOnRecreate_ = false;
+  bool destroying_ = false;
+  HWND parkedWindow_ = nullptr;
 };
 
 }  // namespace tavlox::browser

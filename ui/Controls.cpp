@@ -7,6 +7,7 @@
 
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
+#include "ui/Forms.h"
 
 namespace tavlox::ui {
 namespace {
@@ -68,6 +69,9 @@ LRESULT CALLBACK StdWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     return result;
   }
   try {
+    // The control that takes the focus becomes its form's active control.
+    if (msg == WM_SETFOCUS)
+      if (TForm* form = GetParentForm(control); form && form != control) form->SetActiveControl(control);
     return control->WndProc(msg, wparam, lparam);
   } catch (const std::exception& e) {
     if (Application) Application->HandleException(e);
@@ -86,6 +90,7 @@ TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(ow
 }
 
 TWinControl::~TWinControl() {
+  if (parent_) parent_->RemovingControl(this);
   // Owned components first (a form's controls), then this window.
   DestroyComponents();
   for (TWinControl* child : std::vector<TWinControl*>(children_)) child->parent_ = nullptr;
@@ -107,9 +112,15 @@ void TWinControl::SetParent(TWinControl* parent) {
   if (parent_) {
     parent_->children_.push_back(this);
     if (ParentFont) font_ = parent_->font_;
+    if (ParentColor) color_ = parent_->color_;
     if (handle_ && parent_->handle_) ::SetParent(handle_, parent_->handle_);
     parent_->Realign();
+    ParentChanged();
   }
+}
+
+void TWinControl::RemovingControl(TWinControl* control) {
+  if (parent_) parent_->RemovingControl(control);
 }
 
 void TWinControl::SetAlign(TAlign align) {
@@ -154,6 +165,38 @@ void TWinControl::SetVisible(bool visible) {
 void TWinControl::SetColor(TColor c) {
   color_ = c;
   Invalidate();
+  ColorChanged();
+  for (TWinControl* child : std::vector<TWinControl*>(children_))
+    if (child->ParentColor) child->ParentColorChanged();
+}
+
+void TWinControl::SetFont(const TFont& font) {
+  font_ = font;
+  Invalidate();
+  FontChanged();
+  for (TWinControl* child : std::vector<TWinControl*>(children_))
+    if (child->ParentFont) child->ParentFontChanged();
+}
+
+void TWinControl::ParentFontChanged() {
+  if (parent_) SetFont(parent_->font_);
+}
+
+void TWinControl::ParentColorChanged() {
+  if (parent_) SetColor(parent_->color_);
+}
+
+void TWinControl::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (handle_) EnableWindow(handle_, enabled);
+  EnabledChanged();
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TWinControl* c = this; c; c = c->parent_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
 }
 
 void TWinControl::SetCaption(const std::string& text) {
@@ -200,6 +243,17 @@ void TWinControl::HandleNeeded() {
   for (TWinControl* child : std::vector<TWinControl*>(children_)) child->HandleNeeded();
 }
 
+void TWinControl::DestroyHandle() {
+  for (TWinControl* child : std::vector<TWinControl*>(children_)) child->DestroyHandle();
+  if (handle_) DestroyWnd();
+}
+
+void TWinControl::RecreateWnd() {
+  if (!handle_) return;
+  DestroyHandle();
+  HandleNeeded();
+}
+
 void TWinControl::Invalidate() {
   if (handle_) InvalidateRect(handle_, nullptr, FALSE);
 }
@@ -227,6 +281,7 @@ void TWinControl::Realign() {
 void TWinControl::FillCreateParams(CreateParams& params) {
   params.className = RegisterFrameworkClass(kControlClass);
   if (visible_) params.style |= WS_VISIBLE;
+  if (!enabled_) params.style |= WS_DISABLED;
   params.parent = parent_ ? parent_->handle_ : nullptr;
   params.x = bounds_.left;
   params.y = bounds_.top;

@@ -46,9 +46,15 @@ class TWinControl : public TComponent {
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
   TColor Color() const { return color_; }
+  // Takes the colour; the controls inside that follow this one's colour take it too.
   void SetColor(TColor c);
   TFont& Font() { return font_; }
+  // Takes the font; the controls inside that follow this one's font take it too.
+  void SetFont(const TFont& font);
   bool ParentFont = false;
+  bool ParentColor = false;
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
   TCursor Cursor = crDefault;
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& text);
@@ -60,6 +66,13 @@ class TWinControl : public TComponent {
   HWND WindowHandle() const { return handle_; }
   bool HandleAllocated() const { return handle_ != nullptr; }
   void HandleNeeded();
+  // Destroys the windows of this control and of the controls inside it (inner ones first), and
+  // creates them again when this control had one.
+  void RecreateWnd();
+  // Destroys the windows of this control and of the controls inside it, inner ones first.
+  void DestroyHandle();
+  // True when the control is shown and enabled, and so are the controls around it.
+  bool CanFocus() const;
   void Invalidate();
 
   // The rectangle inside which aligned children are laid out, in this control's coordinates.
@@ -77,6 +90,8 @@ class TWinControl : public TComponent {
   virtual bool DialogKey(const MSG& msg) { return false; }
   // Offers `msg` to this control and the controls inside it, until one uses it.
   bool BroadcastDialogKey(const MSG& msg);
+  // Called when the form makes this control its active control.
+  virtual void ActiveControlEntered() {}
 
  protected:
   struct CreateParams {
@@ -99,6 +114,18 @@ class TWinControl : public TComponent {
   // Called before new bounds are taken; may change them (e.g. a control that refuses a size).
   virtual void ConstrainBounds(int& left, int& top, int& width, int& height) {}
   virtual void BoundsChanged() {}
+  // Notifications after a change of the control's own font, colour or enabled state, and after
+  // the control was given a parent.
+  virtual void FontChanged() {}
+  virtual void ColorChanged() {}
+  virtual void EnabledChanged() {}
+  virtual void ParentChanged() {}
+  // The parent's font or colour changed and this control follows it: it takes the new one.
+  virtual void ParentFontChanged();
+  virtual void ParentColorChanged();
+  // Called on the parent chain before `control`, a control somewhere inside, goes away.
+  virtual void RemovingControl(TWinControl* control);
+  friend class TForm;
   // Takes a window created elsewhere as this control's window; its own procedure is kept for
   // `DefaultHandler`.
   void AdoptWindow(HWND hwnd);
@@ -124,6 +151,7 @@ class TWinControl : public TComponent {
   TAlign align_ = TAlign::alNone;
   LayoutRect bounds_;
   bool visible_ = true;
+  bool enabled_ = true;
   TColor color_ = clBtnFace;
   TFont font_;
   std::string caption_;

@@ -142,6 +142,30 @@ void TForm::Close() {
   }
 }
 
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == this) control = nullptr;
+  if (activeControl_ == control) return;
+  activeControl_ = control;
+  if (control) control->ActiveControlEntered();
+}
+
+void TForm::RemovingControl(TWinControl* control) {
+  // A control that goes away takes the controls inside it along.
+  auto inside = [control](TWinControl* c) {
+    for (; c; c = c->Parent())
+      if (c == control) return true;
+    return false;
+  };
+  if (inside(activeControl_)) activeControl_ = nullptr;
+  if (inside(activeOleControl_)) activeOleControl_ = nullptr;
+  TWinControl::RemovingControl(control);
+}
+
+TForm* GetParentForm(TWinControl* control) {
+  while (control && control->Parent()) control = control->Parent();
+  return dynamic_cast<TForm*>(control);
+}
+
 LRESULT TForm::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
   LRESULT result = 0;
   if (frameHook_ && frameHook_->FrameMessage(msg, wparam, lparam, result)) return result;

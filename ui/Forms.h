@@ -61,17 +61,31 @@ class TForm : public TWinControl {
   // Handles a message as the form would without its frame hook.
   LRESULT FormMessage(UINT msg, WPARAM wparam, LPARAM lparam);
 
+  // The control of this form that has (or last had) the focus. Making a control the active one
+  // tells it so (`TWinControl::ActiveControlEntered`).
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  // The embedded OLE control of this form whose user interface is active (at most one).
+  TWinControl* ActiveOleControl() const { return activeOleControl_; }
+  void SetActiveOleControl(TWinControl* control) { activeOleControl_ = control; }
+
  protected:
   void FillCreateParams(CreateParams& params) override;
   void CreateWnd() override;
   LRESULT WndProc(UINT msg, WPARAM wparam, LPARAM lparam) override;
   void Place();
+  void RemovingControl(TWinControl* control) override;
 
  private:
   std::string windowClass_;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool shownOnce_ = false;
   TFormFrameHook* frameHook_ = nullptr;
+  TWinControl* activeControl_ = nullptr;
+  TWinControl* activeOleControl_ = nullptr;
 };
+
+// The form that contains `control` (the control itself when it is a form), or null.
+TForm* GetParentForm(TWinControl* control);
 
 }  // namespace tavlox::ui

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "browser/WebBrowser.h"
 
@@ -137,6 +138,7 @@ class FakeControl final : public IOleObject,
   }
   ~FakeControl() {
     if (window_) DestroyWindow(window_);
+    if (accel_) DestroyAcceleratorTable(accel_);
     if (g_log.control == this) g_log.control = nullptr;
   }
 
@@ -144,8 +146,10 @@ class FakeControl final : public IOleObject,
     *out = nullptr;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleObject)) *out = static_cast<IOleObject*>(this);
     else if (IsEqualIID(iid, IID_IPersistStreamInit)) *out = static_cast<IPersistStreamInit*>(this);
-    else if (IsEqualIID(iid, IID_IOleControl)) *out = static_cast<IOleControl*>(this);
-    else if (IsEqualIID(iid, IID_IDispatch)) *out = static_cast<IDispatch*>(this);
+    else if (IsEqualIID(iid, IID_IOleControl) && !g_log.no_ole_control)
+      *out = static_cast<IOleControl*>(this);
+    else if (IsEqualIID(iid, IID_IDispatch) && !g_log.no_dispatch)
+      *out = static_cast<IDispatch*>(this);
     else if (IsEqualIID(iid, IID_IOleInPlaceObject) || IsEqualIID(iid, IID_IOleWindow))
       *out = static_cast<IOleInPlaceObject*>(this);
     else if (IsEqualIID(iid, IID_IOleInPlaceActiveObject)) *out = static_cast<IOleInPlaceActiveObject*>(this);
@@ -193,7 +197,15 @@ class FakeControl final : public IOleObject,
   HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect) override {
-    if (verb != OLEIVERB_INPLACEACTIVATE) return S_OK;
+    g_log.verbs.push_back({static_cast<IOleObject*>(this), verb, parent, rect ? *rect : RECT{}});
+    if (verb == OLEIVERB_UIACTIVATE) {
+      if (IOleInPlaceSite* ips = InPlaceSite()) {
+        ips->OnUIActivate();
+        ips->Release();
+      }
+      return S_OK;
+    }
+    if (verb != OLEIVERB_INPLACEACTIVATE || g_log.no_inplace_activate) return S_OK;
     IOleInPlaceSite* ips = nullptr;
     if (FAILED(site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&ips)))) return E_FAIL;
     HRESULT hr = ips->CanInPlaceActivate();
@@ -215,9 +227,11 @@ class FakeControl final : public IOleObject,
       RegisterClassA(&wc);
       registered = true;
     }
-    window_ = CreateWindowExA(0, "FakeControlWindow", "", WS_CHILD | WS_VISIBLE, rect->left, rect->top,
-                              rect->right - rect->left, rect->bottom - rect->top, parent, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+    if (g_log.no_window) return S_OK;
+    if (!window_ || !IsWindow(window_))  // a control that is active already keeps its window
+      window_ = CreateWindowExA(0, "FakeControlWindow", "", WS_CHILD | WS_VISIBLE, rect->left, rect->top,
+                                rect->right - rect->left, rect->bottom - rect->top, parent, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
     g_log.window = window_;
     site->ShowObject();
     return S_OK;
@@ -257,6 +271,7 @@ class FakeControl final : public IOleObject,
   HRESULT STDMETHODCALLTYPE IsDirty() override { return S_FALSE; }
   HRESULT STDMETHODCALLTYPE Load(LPSTREAM stream) override {
     ++g_log.load;
+    if (FAILED(g_log.load_result)) return g_log.load_result;
     unsigned char buffer[512];
     ULONG got = 0;
     stream->Read(buffer, sizeof buffer, &got);
@@ -267,12 +282,23 @@ class FakeControl final : public IOleObject,
   HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE InitNew() override {
     ++g_log.init_new;
-    return S_OK;
+    return g_log.init_new_result;
   }
 
   // IOleControl
-  HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE OnMnemonic(MSG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetControlInfo(CONTROLINFO* info) override {
+    if (g_log.mnemonics.empty()) return E_NOTIMPL;
+    if (accel_) DestroyAcceleratorTable(accel_);
+    accel_ = CreateAcceleratorTableA(g_log.mnemonics.data(), static_cast<int>(g_log.mnemonics.size()));
+    info->hAccel = accel_;
+    info->cAccel = static_cast<USHORT>(g_log.mnemonics.size());
+    info->dwFlags = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE OnMnemonic(MSG* msg) override {
+    g_log.mnemonic_calls.push_back(*msg);
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE OnAmbientPropertyChange(DISPID dispid) override {
     ++g_log.ambient_changes;
     g_log.ambient_dispids.push_back(dispid);
@@ -287,8 +313,28 @@ class FakeControl final : public IOleObject,
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
-                                   UINT*) override {
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                   EXCEPINFO*, UINT*) override {
+    const bool mirrored =
+        dispid == DISPID_BACKCOLOR || dispid == DISPID_FORECOLOR || dispid == DISPID_FONT || dispid == DISPID_ENABLED;
+    if (mirrored && (flags & DISPATCH_PROPERTYPUT) && params && params->cArgs == 1) {
+      const VARIANT& v = params->rgvarg[0];
+      LONG value = v.vt == VT_I4 ? v.lVal : v.vt == VT_BOOL ? v.boolVal : 0;
+      g_log.property_puts.push_back({dispid, v.vt, value});
+      if (dispid != DISPID_FONT) Property(dispid) = value;
+      // As a real control does: the container hears of the change.
+      if (g_log.notify_sink) g_log.notify_sink->OnChanged(dispid);
+      return S_OK;
+    }
+    if (mirrored && dispid != DISPID_FONT && (flags & DISPATCH_PROPERTYGET) && result) {
+      VariantInit(result);
+      result->vt = dispid == DISPID_ENABLED ? VT_BOOL : VT_I4;
+      if (dispid == DISPID_ENABLED)
+        result->boolVal = static_cast<VARIANT_BOOL>(Property(dispid));
+      else
+        result->lVal = Property(dispid);
+      return S_OK;
+    }
     // The control's Application object is the control itself, as with the WebBrowser.
     if (dispid == 200 && (flags & DISPATCH_PROPERTYGET) && result && g_log.answer_application) {
       VariantInit(result);
@@ -307,7 +353,14 @@ class FakeControl final : public IOleObject,
   }
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE InPlaceDeactivate() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE UIDeactivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE UIDeactivate() override {
+    g_log.ui_deactivations.push_back(static_cast<IOleObject*>(this));
+    if (IOleInPlaceSite* ips = InPlaceSite()) {
+      ips->OnUIDeactivate(FALSE);
+      ips->Release();
+    }
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT, LPCRECT) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE ReactivateAndUndo() override { return E_NOTIMPL; }
 
@@ -334,7 +387,18 @@ class FakeControl final : public IOleObject,
   }
 
  private:
+  IOleInPlaceSite* InPlaceSite() {
+    IOleInPlaceSite* ips = nullptr;
+    if (site_) site_->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&ips));
+    return ips;
+  }
   LONG refs_ = 0;
+  HACCEL accel_ = nullptr;
+  // Back colour, fore colour, enabled (no allocation: construction must not throw).
+  LONG backColor_ = 0xFFFFFF, foreColor_ = 0, enabled_ = VARIANT_TRUE;
+  LONG& Property(DISPID dispid) {
+    return dispid == DISPID_BACKCOLOR ? backColor_ : dispid == DISPID_FORECOLOR ? foreColor_ : enabled_;
+  }
   IOleClientSite* site_ = nullptr;
   HWND window_ = nullptr;
   SIZEL extent_{2540 * 2, 2540};  // 2 x 1 inches
@@ -358,6 +422,7 @@ class FakeFactory final : public IClassFactory {
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     if (outer) return CLASS_E_NOAGGREGATION;
+    if (FAILED(g_log.create_result)) return std::exchange(g_log.create_result, S_OK);
     auto* control = new (std::nothrow) FakeControl;  // nothing may be thrown through COM
     if (!control) return E_OUTOFMEMORY;
     control->AddRef();

@@ -50,6 +50,33 @@ struct FakeControlLog {
   HRESULT accelerator_result = S_FALSE;
   HWND window = nullptr;
   FakeControl* control = nullptr;
+
+  // Failure switches. create_result fails the next creation (once); the others act on the
+  // current control (the log starts empty with every control created).
+  HRESULT create_result = S_OK;
+  HRESULT load_result = S_OK;
+  HRESULT init_new_result = S_OK;
+  bool no_ole_control = false;       // QueryInterface for IOleControl fails
+  bool no_dispatch = false;          // QueryInterface for IDispatch fails
+  bool no_inplace_activate = false;  // DoVerb succeeds without in-place activation and window
+  bool no_window = false;            // in-place activation makes no window
+
+  std::vector<ACCEL> mnemonics;     // GetControlInfo answers an accelerator table of these
+  std::vector<MSG> mnemonic_calls;  // OnMnemonic
+  struct Verb {
+    IOleObject* object;
+    LONG verb;
+    HWND parent;
+    RECT rect;
+  };
+  std::vector<Verb> verbs;                    // DoVerb, every verb
+  std::vector<IOleObject*> ui_deactivations;  // IOleInPlaceObject::UIDeactivate, by control
+  struct PropertyPut {
+    DISPID dispid;
+    VARTYPE vt;
+    LONG value;  // the colour or VARIANT_BOOL (0 for a font)
+  };
+  std::vector<PropertyPut> property_puts;  // back colour, fore colour, font, enabled written
 };
 
 FakeControlLog& FakeLog();
