@@ -125,7 +125,6 @@ class TWinControl : public TComponent {
   virtual void ParentColorChanged();
   // Called on the parent chain before `control`, a control somewhere inside, goes away.
   virtual void RemovingControl(TWinControl* control);
-  friend class TForm;
   // Takes a window created elsewhere as this control's window; its own procedure is kept for
   // `DefaultHandler`.
   void AdoptWindow(HWND hwnd);

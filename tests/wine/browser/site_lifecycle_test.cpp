@@ -365,6 +365,16 @@ TEST_F(SiteLifecycle, UIActivityPassesFromPaneToPane) {
   EXPECT_EQ(FakeLog().ui_deactivations, std::vector<IOleObject*>{ca});
   EXPECT_EQ(form_->ActiveOleControl(), nullptr);
   EXPECT_EQ(form_->ActiveControl(), nullptr);
+
+  // So does one inside a parent that goes away.
+  auto* panel = NewPanel(0, 150, 200, 100);
+  auto* inner = NewPane(panel);
+  inner->HandleNeeded();
+  form_->SetActiveControl(inner);
+  EXPECT_EQ(form_->ActiveOleControl(), inner);
+  delete panel;
+  EXPECT_EQ(form_->ActiveOleControl(), nullptr);
+  EXPECT_EQ(form_->ActiveControl(), nullptr);
 }
 
 // --- keys --------------------------------------------------------------------------------------
