@@ -1,5 +1,7 @@
 // The form framework on the real platform: the standard error box and the loop going on, forms
-// laid out by alignment, timers, closing the main form ending the loop, the progress bar.
+// laid out by alignment, timers, closing the main form ending the loop, windows re-created with
+// their children, fonts and colours passed on to the controls that follow their parent, the
+// progress bar.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -162,6 +164,67 @@ TEST(Forms, ClientSizeFontAndAlignedChildrenOnRealWindows) {
                SWP_NOMOVE | SWP_NOZORDER);
   expect(bottom, {0, 325, 500, 350});
   expect(rest, {100, 0, 500, 325});
+}
+
+TEST(Controls, RecreatedWindowsComeBackWithTheirChildren) {
+  TApplication app;
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  auto* outer = new TPanel(form, form);
+  outer->SetBounds(10, 10, 200, 150);
+  auto* inner = new TPanel(form, outer);
+  inner->SetBounds(5, 6, 50, 40);
+  auto* hidden = new TPanel(form, outer);
+  hidden->SetVisible(false);
+  form->Show();
+  inner->SetEnabled(false);
+  const HWND oldOuter = outer->WindowHandle(), oldInner = inner->WindowHandle();
+  outer->RecreateWnd();
+  ASSERT_NE(outer->WindowHandle(), nullptr);
+  EXPECT_FALSE(IsWindow(oldOuter));
+  EXPECT_FALSE(IsWindow(oldInner));
+  ASSERT_NE(inner->WindowHandle(), nullptr);
+  EXPECT_EQ(GetParent(inner->WindowHandle()), outer->WindowHandle());
+  EXPECT_FALSE(IsWindowEnabled(inner->WindowHandle()));  // the new window keeps the state
+  EXPECT_FALSE(IsWindowVisible(hidden->WindowHandle()));
+  RECT r;
+  GetWindowRect(inner->WindowHandle(), &r);
+  MapWindowPoints(nullptr, outer->WindowHandle(), reinterpret_cast<POINT*>(&r), 2);
+  const RECT want{5, 6, 55, 46};
+  EXPECT_TRUE(EqualRect(&r, &want));
+  // A control without a window stays without one.
+  auto* loose = new TPanel(form, nullptr);
+  loose->RecreateWnd();
+  EXPECT_EQ(loose->WindowHandle(), nullptr);
+}
+
+TEST(Controls, FontAndColourReachTheControlsThatFollowTheirParent) {
+  TApplication app;
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  auto* parent = new TPanel(form, form);
+  struct Case {
+    bool parentFont, parentColor;
+  };
+  std::vector<TPanel*> children;
+  const Case cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const Case& c : cases) {
+    auto* child = new TPanel(form, nullptr);
+    child->ParentFont = c.parentFont;
+    child->ParentColor = c.parentColor;
+    child->SetParent(parent);
+    children.push_back(child);
+  }
+  auto* grandchild = new TPanel(form, children[3]);
+  grandchild->ParentFont = grandchild->ParentColor = true;
+  parent->SetFont(TFont("Arial", -16, clBlue));
+  parent->SetColor(0x123456);
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_EQ(children[i]->Font().Name() == "Arial", cases[i].parentFont) << i;
+    EXPECT_EQ(children[i]->Color() == 0x123456u, cases[i].parentColor) << i;
+  }
+  EXPECT_EQ(grandchild->Font().Name(), "Arial");  // passed on down the chain
+  EXPECT_EQ(grandchild->Color(), 0x123456u);
 }
 
 TEST(Controls, ProgressBarRangeAndPosition) {
