@@ -5,6 +5,7 @@
 
 #include "base/FilePath.h"
 #include "ui/Exceptions.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace tavlox::ui {
 
@@ -187,7 +188,7 @@ void TApplication::DestroyForms() {
 void TApplication::ShowException(const std::exception& e) {
   std::string text = StandardErrorText(e.what());
   HWND owner = GetActiveWindow();
-  MessageBoxA(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  ProgramMessageBox(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 void TApplication::HandleException(const std::exception& e) {
@@ -245,7 +246,7 @@ void ShowStartupError(const std::exception& e, const void* address) {
   // The file name after the directory; a GBK character whose second byte is 0x5C stays whole.
   const char* module = path + base::DirectoryOf(path).size();
   const std::string text = StartupErrorText(e, module, address);
-  MessageBoxA(nullptr, text.c_str(), "Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+  ProgramMessageBox(nullptr, text.c_str(), "Application Error", MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }
 
 }  // namespace tavlox::ui

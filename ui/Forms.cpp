@@ -1,6 +1,7 @@
 #include "ui/Forms.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ui/Application.h"
 
@@ -167,6 +168,12 @@ TForm* GetParentForm(TWinControl* control) {
 }
 
 LRESULT TForm::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (!messageHooks_.Empty())
+    return messageHooks_.Call(std::bind_front(&TForm::FramedMessage, this), msg, wparam, lparam);
+  return FramedMessage(msg, wparam, lparam);
+}
+
+LRESULT TForm::FramedMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   LRESULT result = 0;
   if (frameHook_ && frameHook_->FrameMessage(msg, wparam, lparam, result)) return result;
   return FormMessage(msg, wparam, lparam);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/Controls.h"
+#include "ui/HandlerChain.h"
 
 namespace tavlox::ui {
 
@@ -68,6 +69,11 @@ class TForm : public TWinControl {
   // The embedded OLE control of this form whose user interface is active (at most one).
   TWinControl* ActiveOleControl() const { return activeOleControl_; }
   void SetActiveOleControl(TWinControl* control) { activeOleControl_ = control; }
+  // Handlers put in front of the form's message handling for a while (the main pane's dialog
+  // watch), ahead of the frame hook; each hands a message on through `next` when it wants the
+  // form (and the handlers installed before it) to see it.
+  using MessageChain = HandlerChain<LRESULT(UINT msg, WPARAM wparam, LPARAM lparam)>;
+  MessageChain& MessageHooks() { return messageHooks_; }
 
  protected:
   void FillCreateParams(CreateParams& params) override;
@@ -77,12 +83,15 @@ class TForm : public TWinControl {
   void RemovingControl(TWinControl* control) override;
 
  private:
+  // The frame hook, then the form itself.
+  LRESULT FramedMessage(UINT msg, WPARAM wparam, LPARAM lparam);
   std::string windowClass_;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool shownOnce_ = false;
   TFormFrameHook* frameHook_ = nullptr;
   TWinControl* activeControl_ = nullptr;
   TWinControl* activeOleControl_ = nullptr;
+  MessageChain messageHooks_;
 };
 
 // The form that contains `control` (the control itself when it is a form), or null.

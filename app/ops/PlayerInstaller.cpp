@@ -8,6 +8,7 @@
 #include "http/NetHTTP.h"
 #include "http/Stream.h"
 #include "tavlox/deployment.h"
+#include "ui/ProgramMessageBox.h"
 #include "ui/UniqueHandle.h"
 
 namespace tavlox::ops {
@@ -78,7 +79,7 @@ bool RunInstallerStep(HWND dialog, TNetHTTP& http, const InstallerDialogHooks& h
     return true;
   } catch (...) {
     DeleteFileA(temp.c_str());
-    MessageBoxA(dialog, kDownloadFailed, kPromptCaption, MB_ICONINFORMATION);
+    ui::ProgramMessageBox(dialog, kDownloadFailed, kPromptCaption, MB_ICONINFORMATION);
     ShellExecuteA(dialog, "open", vendorHome.c_str(), nullptr, nullptr, SW_SHOW);
     return false;
   }

@@ -5,6 +5,7 @@
 #include "app/ops/ShellTexts.h"
 #include "http/NetHTTP.h"
 #include "tavlox/deployment.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace tavlox::ops {
 
@@ -20,7 +21,7 @@ bool CheckUpdate(HWND owner, TNetHTTP& http, const std::function<void()>& reques
     const auto published = TryStrToInt(http.FetchText(url));
     if (!published || *installed >= *published) return false;
     // A box without a Cancel button: the main pane's dialog watch cannot close it.
-    if (MessageBoxA(owner, kUpdatePrompt, kPromptCaption, MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+    if (ui::ProgramMessageBox(owner, kUpdatePrompt, kPromptCaption, MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
     WinExec(kUpdaterCommand, SW_SHOW);  // the program ends even when the updater did not start
     if (requestTerminate) requestTerminate();
     return true;
@@ -33,7 +34,7 @@ bool IsQvodInstalled() { return CanOpenKeyFullAccess(HKEY_CURRENT_USER, kPlayerK
 
 bool AskToInstallPlayer(HWND owner) {
   if (IsQvodInstalled()) return false;
-  return MessageBoxA(owner, PlayerPromptText().c_str(), kPromptCaption, MB_ICONQUESTION | MB_YESNO) == IDYES;
+  return ui::ProgramMessageBox(owner, PlayerPromptText().c_str(), kPromptCaption, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
 void RunStartupChecks(HWND owner, TNetHTTP& http, const std::function<void()>& requestTerminate,

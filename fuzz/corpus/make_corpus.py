@@ -322,6 +322,18 @@ def main():
         write("skin_package", "portal-blue-compressed", f.read())
 
     write_model_seeds()
+    write_dde_seeds()
+
+
+def write_dde_seeds():
+    """Commands a DDE client sends the main pane: web addresses and folder requests."""
+    shutil.rmtree(os.path.join(HERE, "browser_dde_command"), ignore_errors=True)
+    write("browser_dde_command", "quoted-address", '"http://127.0.0.1/box/",,-1,,,,,')
+    write("browser_dde_command", "plain-address", "http://127.0.0.1/box/google.html")
+    write("browser_dde_command", "view-shared", '[ViewFolder("C:\\windows", :1234:56, 1)]')
+    write("browser_dde_command", "explore-address", '[ExploreFolder("", 12345678, 3)]')
+    write("browser_dde_command", "find-unclosed", '[FindFolder("C:\\')
+    write("browser_dde_command", "error-title", "Microsoft Internet Explorer Script Error")
 
 
 if __name__ == "__main__":
