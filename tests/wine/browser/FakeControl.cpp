@@ -17,6 +17,7 @@ const IID kEventsIID = {0x34A715A0, 0x6587, 0x11D0, {0x92, 0x4A, 0x00, 0x20, 0xA
 
 LRESULT CALLBACK FakeWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg >= WM_USER || msg == WM_KEYDOWN) g_log.window_messages.push_back(msg);
+  g_log.every_message.push_back(msg);
   return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
 

@@ -38,6 +38,7 @@ struct FakeControlLog {
   std::vector<NavigateCall> navigations;
   HRESULT navigate_result = S_OK;
   std::vector<UINT> window_messages;  // messages that reached the control's own window
+  std::vector<UINT> every_message;    // the same, without leaving any out
   IDispatch* event_sink = nullptr;    // the host's event sink once advised (not owned)
   IPropertyNotifySink* notify_sink = nullptr;
   IOleClientSite* site = nullptr;
