@@ -17,6 +17,7 @@
 #include "browser/ControlWindowFilter.h"
 #include "browser/DialogWatch.h"
 #include "browser/KeyboardFilter.h"
+#include "browser/MainPaneHooks.h"
 #include "browser/PlatformCheck.h"
 #include "browser/WebBrowser.h"
 #include "http/NetHTTP.h"
@@ -456,6 +457,50 @@ TEST_F(MainPaneFilters, ControlWindowFilter) {
     SendMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(reached(WM_CLOSE), allow);
   }
+}
+
+TEST_F(MainPaneFilters, HooksGoInAndOutAtTheirMoments) {
+  pane_->EnsureControl();
+  TMainPaneHooks::Pane description;
+  description.browser = pane_;
+  description.watchOptions = CloseAll;
+  auto first = std::make_unique<TMainPaneHooks>(description);
+  // Construction: keyboard filter, service window, platform check; nothing on the main window.
+  EXPECT_TRUE(first->OwnsKeyboardFilter());
+  EXPECT_EQ(app_->MessageHooks().Count(), 1u);
+  HWND utility = first->Dde()->UtilityWindow();
+  EXPECT_TRUE(IsWindow(utility));
+  EXPECT_FALSE(IsWindowVisible(utility));
+  EXPECT_EQ(first->PlatformCheck(), IsXpSp2OrLater());
+  EXPECT_EQ(first->BlockScriptMoves(), !IsXpSp2OrLater());
+  EXPECT_FALSE(first->Filtering());
+  EXPECT_TRUE(form_->MessageHooks().Empty());
+  // A second main pane installs no second keyboard filter.
+  auto second = std::make_unique<TMainPaneHooks>(description);
+  EXPECT_FALSE(second->OwnsKeyboardFilter());
+  EXPECT_EQ(app_->MessageHooks().Count(), 1u);
+  second.reset();
+  EXPECT_TRUE(TKeyboardFilter::InstalledInProcess()) << "the second pane's end leaves the first one's filter";
+
+  // Load completion: the control window filter and the dialog watch.
+  form_->HandleNeeded();
+  first->Loaded(form_);
+  EXPECT_TRUE(first->Filtering());
+  EXPECT_TRUE(first->WatchInstalled());
+  EXPECT_EQ(form_->MessageHooks().Count(), 1u);
+
+  // Destruction: the service's window first, the watch and the filter later.
+  first->FreeUtilityWindow();
+  EXPECT_FALSE(IsWindow(utility));
+  EXPECT_EQ(form_->MessageHooks().Count(), 1u);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 4);
+  first->PaneMessage(pane_->Handle(), WM_DDE_EXECUTE, 0, reinterpret_cast<LPARAM>(block),
+                     [](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });  // no service: ignored
+  GlobalFree(block);
+  first.reset();
+  EXPECT_TRUE(form_->MessageHooks().Empty());
+  EXPECT_TRUE(app_->MessageHooks().Empty());
+  EXPECT_FALSE(TKeyboardFilter::InstalledInProcess());
 }
 
 TEST_F(MainPaneFilters, PlatformCheckAnswersForThisSystem) {
