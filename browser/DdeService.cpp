@@ -113,6 +113,7 @@ DdeNames& ProcessDdeNames() {
 
 void ReadDdeNames() {
   DdeNames& n = ProcessDdeNames();
+  n = DdeNames{};
   // In this order; the first that cannot be read ends the reading.
   ReadClassesValue("htmlfile\\shell\\open\\ddeexec\\application", n.htmlApplication) &&
       ReadClassesValue("htmlfile\\shell\\open\\ddeexec\\topic", n.htmlTopic) &&
@@ -159,8 +160,9 @@ void TDdeService::Initiate(HWND client, ATOM application, ATOM topic) {
   DWORD process = 0;
   if (!client || GetWindowThreadProcessId(client, &process) != GetCurrentThreadId() || process != GetCurrentProcessId())
     return;
+  // The application's name chooses the pair; the atoms themselves are compared (without regard
+  // to case, as the platform compares atom names).
   const std::string applicationName = AtomName(application);
-  AtomName(topic);
   const DdeNames& names = ProcessDdeNames();
   htmlMode_ = applicationName == names.htmlApplication;
   const std::string& wantedApplication = htmlMode_ ? names.htmlApplication : names.folderApplication;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <dde.h>
+#include <ddeml.h>
 #include <shlobj.h>
 #include <shlwapi.h>
 
@@ -96,6 +97,50 @@ void WriteName(const char* key, const char* value) {
             ERROR_SUCCESS);
 }
 
+// What a key of the shell's names held before the test wrote it, to be put back afterwards.
+struct SavedName {
+  std::string key;
+  std::string createdRoot;  // the first part of the key's path that did not exist; empty: it existed
+  bool hadValue = false;
+  std::string value;
+};
+
+bool KeyExists(const std::string& key) {
+  ui::UniqueRegKey k;
+  return RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, k.Put()) == ERROR_SUCCESS;
+}
+
+SavedName SaveName(const char* key) {
+  SavedName saved{key};
+  for (size_t at = 0; at != std::string::npos;) {
+    at = saved.key.find('\\', at + 1);
+    const std::string part = saved.key.substr(0, at);
+    if (!KeyExists(part)) {
+      saved.createdRoot = part;
+      return saved;
+    }
+  }
+  char value[512];
+  LONG size = sizeof value;
+  saved.hadValue = RegQueryValueA(HKEY_CLASSES_ROOT, key, value, &size) == ERROR_SUCCESS && size > 1;
+  if (saved.hadValue) saved.value = value;
+  return saved;
+}
+
+void RestoreName(const SavedName& saved) {
+  if (!saved.createdRoot.empty()) {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, saved.createdRoot.c_str());
+    return;
+  }
+  ui::UniqueRegKey k;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, saved.key.c_str(), 0, KEY_ALL_ACCESS, k.Put()) != ERROR_SUCCESS) return;
+  if (saved.hadValue)
+    RegSetValueExA(k.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved.value.c_str()),
+                   static_cast<DWORD>(saved.value.size() + 1));
+  else
+    RegDeleteValueA(k.Get(), nullptr);
+}
+
 struct ShellCall {
   std::string verb, className, file;
   std::vector<BYTE> idList;
@@ -108,6 +153,7 @@ class DdeServiceTest : public ::testing::Test {
   void SetUp() override {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     registration_ = new tavlox::wine_test::FakeControlRegistration;
+    for (const auto& n : kNames) saved_.push_back(SaveName(n.key));
     for (const auto& n : kNames) WriteName(n.key, n.value);
     ReadDdeNames();
     app_ = new ui::TApplication;
@@ -142,6 +188,7 @@ class DdeServiceTest : public ::testing::Test {
     service_.reset();
     delete app_;
     delete registration_;
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) RestoreName(*it);
     CoUninitialize();
   }
   // Initiates with the two names; the acknowledging server, or null.
@@ -194,6 +241,7 @@ class DdeServiceTest : public ::testing::Test {
   std::vector<Ack> acks_;
   std::vector<ShellCall> shellCalls_;
   std::function<void()> onShell_;
+  std::vector<SavedName> saved_;
   HWND client_ = nullptr;
   tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
@@ -388,6 +436,38 @@ TEST_F(DdeServiceTest, FolderRequests) {
   EXPECT_EQ(Execute(server, "[ViewFolder(\"\", " + sharedForm + ", 1)]"), 0x8000);
   EXPECT_EQ(FakeLog().navigations2.size(), 2u) << "navigated to the id list";
   CoTaskMemFree(list);
+}
+
+}  // namespace
+}  // namespace tavlox::browser
+
+namespace tavlox::browser {
+namespace {
+
+HDDEDATA CALLBACK NoDdeCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
+
+// The platform's own DDE client library, as the shell uses it: connect by broadcast, execute
+// synchronously, disconnect.
+TEST_F(DdeServiceTest, ThePlatformsDdeClientOpensAPage) {
+  DWORD instance = 0;
+  ASSERT_EQ(DdeInitializeA(&instance, NoDdeCallback, APPCMD_CLIENTONLY, 0), DMLERR_NO_ERROR);
+  HSZ service = DdeCreateStringHandleA(instance, "TavloxTestIExplore", CP_WINANSI);
+  HSZ topic = DdeCreateStringHandleA(instance, "WWW_OpenURL", CP_WINANSI);
+  HCONV conversation = DdeConnect(instance, service, topic, nullptr);
+  ASSERT_NE(conversation, nullptr) << DdeGetLastError(instance);
+  FakeLog().navigations2.clear();
+  char command[] = "\"http://127.0.0.1/box/google.html\"";
+  DWORD result = 0;
+  HDDEDATA answer = DdeClientTransaction(reinterpret_cast<BYTE*>(command), sizeof command, conversation, nullptr, 0,
+                                         XTYP_EXECUTE, 5000, &result);
+  EXPECT_NE(answer, nullptr) << DdeGetLastError(instance);
+  EXPECT_EQ(result & DDE_FACK, static_cast<DWORD>(DDE_FACK));
+  ASSERT_EQ(FakeLog().navigations2.size(), 1u);
+  EXPECT_EQ(FakeLog().navigations2[0].url, L"http://127.0.0.1/box/google.html");
+  EXPECT_TRUE(DdeDisconnect(conversation));
+  DdeFreeStringHandle(instance, service);
+  DdeFreeStringHandle(instance, topic);
+  DdeUninitialize(instance);
 }
 
 }  // namespace
