@@ -24,6 +24,8 @@ struct DialogWatchOptions {
 class TDialogWatch {
  public:
   TDialogWatch(std::function<DialogWatchOptions()> options, std::function<void(HWND dialog)> onShowDialog);
+  TDialogWatch(const TDialogWatch&) = delete;  // the installed handler refers to this object
+  TDialogWatch& operator=(const TDialogWatch&) = delete;
 
   // Puts the watch in front of `owner`'s message handling when the owner has its window;
   // false when it has none (nothing is installed then).
