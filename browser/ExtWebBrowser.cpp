@@ -10,6 +10,7 @@
 #include "ui/Application.h"
 #include "ui/ComPtr.h"
 #include "ui/Exceptions.h"
+#include "ui/Forms.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::browser {
@@ -285,8 +286,33 @@ TExtWebBrowser::TExtWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, T
       serviceProvider_(std::make_unique<ServiceProviderImpl>(this)),
       windowServices_(std::make_unique<WindowServicesImpl>(this)),
       ambient_(std::make_unique<AmbientImpl>(this)) {
-  // The application message filter, the DDE names and the DDE utility window come here, before
-  // the options.
+  // The application message filter, the DDE names, the DDE utility window and the platform check
+  // come before the options.
+  TMainPaneHooks::Pane pane;
+  pane.browser = this;
+  pane.watchOptions = [this] {
+    DialogWatchOptions options;
+    options.disableAll = MessagesBoxes.DisableAll;
+    options.replaceIcon = MessagesBoxes.ReplaceIcon;
+    options.replaceCaption = MessagesBoxes.ReplaceCaption;
+    options.newCaption = MessagesBoxes.NewCaption;
+    options.closeScriptErrors = DisableErrors.ScriptError;
+    return options;
+  };
+  pane.ddeEnabled = [this] { return DisableErrors.EnableDDE; };
+  pane.onShowDialog = [this](HWND dialog) {
+    if (OnShowDialog) OnShowDialog(this, dialog);
+  };
+  pane.onCloseQuery = [this](bool& canClose) {
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+  };
+  pane.onMove = [this](int x, int y) {
+    if (OnMove) OnMove(this, x, y);
+  };
+  pane.onResize = [this](int width, int height) {
+    if (OnResize) OnResize(this, width, height);
+  };
+  hooks_ = std::make_unique<TMainPaneHooks>(std::move(pane));
 
   About = DefaultAbout();
   UserAgent = DefaultUserAgent();
@@ -295,12 +321,11 @@ TExtWebBrowser::TExtWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, T
   SetDownloadOptions({DownloadImages, DownloadVideos, DownloadBGSounds});
   SetUserInterfaceOptions({});
   EnableDragAndDrop = true;
-
-  // The platform check for script moves comes here.
 }
 
 TExtWebBrowser::~TExtWebBrowser() {
   // The DDE utility window goes first.
+  hooks_->FreeUtilityWindow();
 
   // The engine may still call the document host while it closes: close it while this part of
   // the host is alive.
@@ -311,8 +336,13 @@ TExtWebBrowser::~TExtWebBrowser() {
     UrlMkSetSessionOption(INTERNET_OPTION_PROXY, &direct, sizeof direct, 0);
   }
   RemoveUserAgentToken();
+  // The main window's and the application's previous handlers come back.
+  hooks_->RemoveWatchAndFilter();
+}
 
-  // The dialog watch and the application message filter are removed here.
+LRESULT TExtWebBrowser::WndProc(UINT msg, WPARAM wparam, LPARAM lparam) {
+  return hooks_->PaneMessage(WindowHandle(), msg, wparam, lparam,
+                             [this](UINT m, WPARAM w, LPARAM l) { return TExtWebBrowserBase::WndProc(m, w, l); });
 }
 
 HRESULT TExtWebBrowser::QueryHostInterface(REFIID iid, void** out) {
@@ -358,9 +388,11 @@ void TExtWebBrowser::NotifyDownloadControlChanged() {
 }
 
 void TExtWebBrowser::Loaded() {
-  // The control window filter is installed first.
+  // The control window filter first; after the flag words, the dialog watch on the owner window
+  // (the main window, whose window exists by now: the skin's load created it).
+  hooks_->InstallControlFilter();
   RecomputeFlags();
-  // Then the dialog watch on the owner window.
+  hooks_->InstallDialogWatch(dynamic_cast<ui::TForm*>(Owner()));
   RegisterUserAgentToken();
   if (ProxySettings.AutoLoadProxy && !ProxySettings.Server.empty()) {
     const std::string proxy = ProxySettings.Server + ":" + std::to_string(ProxySettings.Port);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "browser/ExtWebBrowserOptions.h"
+#include "browser/MainPaneHooks.h"
 #include "browser/WebBrowser.h"
 
 namespace tavlox::browser {
@@ -121,6 +122,19 @@ class TExtWebBrowser : public TExtWebBrowserBase {
   TEvent<long, long> OnMoveBy;
   TEvent<long, long> OnResize;
   TEvent<long, long> OnResizeBy;
+  // A standard dialog box that took activation from the main window (after the watch's steps).
+  TEvent<HWND> OnShowDialog;
+  // Asked before the pane's window closes; `canClose` comes preset to true.
+  TEvent<bool&> OnCloseQuery;
+
+  // Set: a move alone or a resize alone of the browser's window, outside the pane's own size
+  // handling, is cancelled and reported through OnMove or OnResize. At construction the negation
+  // of the platform check (the engine asks the host first from Windows XP SP2 on).
+  bool BlockScriptMoves() const { return hooks_->BlockScriptMoves(); }
+  void SetBlockScriptMoves(bool block) { hooks_->BlockScriptMoves() = block; }
+  // The main pane's hooks into the message flow (dialog watch, keyboard filter, control window
+  // filter, DDE service).
+  TMainPaneHooks& Hooks() { return *hooks_; }
 
   // The name of the user-agent value registered at load, empty while none is.
   const std::string& RegisteredUserAgent() const { return registeredToken_; }
@@ -129,6 +143,8 @@ class TExtWebBrowser : public TExtWebBrowserBase {
   // Hosts the control of `descriptor` (tests host a stand-in).
   TExtWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, TControlDescriptor& descriptor);
   HRESULT QueryHostInterface(REFIID iid, void** out) override;
+  // The control window filter stands in front of the site's handling once the form is loaded.
+  LRESULT WndProc(UINT msg, WPARAM wparam, LPARAM lparam) override;
 
  private:
   class UIHandlerImpl;
@@ -159,6 +175,7 @@ class TExtWebBrowser : public TExtWebBrowserBase {
   std::unique_ptr<ServiceProviderImpl> serviceProvider_;
   std::unique_ptr<WindowServicesImpl> windowServices_;
   std::unique_ptr<AmbientImpl> ambient_;
+  std::unique_ptr<TMainPaneHooks> hooks_;
 };
 
 }  // namespace tavlox::browser

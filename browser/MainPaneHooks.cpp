@@ -29,11 +29,6 @@ TMainPaneHooks::~TMainPaneHooks() {
   RemoveWatchAndFilter();
 }
 
-void TMainPaneHooks::Loaded(ui::TForm* owner) {
-  filtering_ = true;
-  watch_.Install(owner);
-}
-
 LRESULT TMainPaneHooks::PaneMessage(HWND window, UINT msg, WPARAM wparam, LPARAM lparam,
                                     const TControlWindowFilter::PassOn& passOn) {
   if (!filtering_ || !window) return passOn(msg, wparam, lparam);

@@ -42,7 +42,12 @@ class TMainPaneHooks {
 
   // Load completion: the control window filter, then the dialog watch on `owner` (when it has
   // its window).
-  void Loaded(ui::TForm* owner);
+  void InstallControlFilter() { filtering_ = true; }
+  void InstallDialogWatch(ui::TForm* owner) { watch_.Install(owner); }
+  void Loaded(ui::TForm* owner) {
+    InstallControlFilter();
+    InstallDialogWatch(owner);
+  }
   bool Filtering() const { return filtering_; }
   // A message of the pane's window, through the filter once installed.
   LRESULT PaneMessage(HWND window, UINT msg, WPARAM wparam, LPARAM lparam, const TControlWindowFilter::PassOn& passOn);
