@@ -16,10 +16,12 @@
 
 #include "browser/ControlWindowFilter.h"
 #include "browser/DdeService.h"
+#include "browser/ExtWebBrowser.h"
 #include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
+#include "tests/wine/util/LoopbackServer.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 #include "ui/UniqueHandle.h"
@@ -468,6 +470,42 @@ TEST_F(DdeServiceTest, ThePlatformsDdeClientOpensAPage) {
   DdeFreeStringHandle(instance, service);
   DdeFreeStringHandle(instance, topic);
   DdeUninitialize(instance);
+}
+
+// The same conversation with the main pane itself and the platform's WebBrowser control: the
+// address reaches the server.
+TEST_F(DdeServiceTest, TheMainPaneOpensTheAddressWithTheRealControl) {
+  tavlox::wine_test::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  server.AnswerOthers(tavlox::wine_test::LoopbackServer::Page());
+  auto* main = new TExtWebBrowser(form_, form_);
+  main->SetBounds(0, 0, 250, 150);
+  main->HandleNeeded();
+  main->Loaded();
+  ASSERT_NE(main->WindowHandle(), nullptr);
+  acks_.clear();
+  ATOM a = GlobalAddAtomA("TavloxTestIExplore"), t = GlobalAddAtomA("WWW_OpenURL");
+  SendMessageA(main->Hooks().Dde()->UtilityWindow(), WM_DDE_INITIATE, reinterpret_cast<WPARAM>(client_),
+               MAKELPARAM(a, t));
+  ASSERT_EQ(acks_.size(), 1u);
+  EXPECT_EQ(acks_[0].server, main->WindowHandle());
+  GlobalDeleteAtom(LOWORD(acks_[0].lparam));
+  GlobalDeleteAtom(HIWORD(acks_[0].lparam));
+  GlobalDeleteAtom(a);
+  GlobalDeleteAtom(t);
+  EXPECT_EQ(Execute(main->WindowHandle(), "\"" + server.Url("/box/dde.html") + "\""), 0x8000);
+  EXPECT_TRUE(PumpAppUntil(
+      *app_, [&] { return server.CountPath("/box/dde.html") == 1; }, 15000));
+  // Switched off by the pane's option: the same client finds no server.
+  main->DisableErrors.EnableDDE = false;
+  acks_.clear();
+  a = GlobalAddAtomA("TavloxTestIExplore");
+  t = GlobalAddAtomA("WWW_OpenURL");
+  SendMessageA(main->Hooks().Dde()->UtilityWindow(), WM_DDE_INITIATE, reinterpret_cast<WPARAM>(client_),
+               MAKELPARAM(a, t));
+  EXPECT_TRUE(acks_.empty());
+  GlobalDeleteAtom(a);
+  GlobalDeleteAtom(t);
 }
 
 }  // namespace

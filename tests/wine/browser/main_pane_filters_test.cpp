@@ -22,6 +22,7 @@
 #include "browser/WebBrowser.h"
 #include "http/NetHTTP.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FilterTestParts.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "ui/Application.h"
@@ -32,11 +33,14 @@
 namespace tavlox::browser {
 namespace {
 
+using tavlox::wine_test::CloseAll;
 using tavlox::wine_test::DialogAnswerer;
 using tavlox::wine_test::FakeDescriptor;
 using tavlox::wine_test::FakeLog;
+using tavlox::wine_test::KeyTarget;
 using tavlox::wine_test::PumpAppUntil;
 using tavlox::wine_test::SeenBox;
+using tavlox::wine_test::TypeKey;
 
 // A pane hosting the test double, with the control window filter in front of its window.
 class FilteredPane : public TWebBrowser {
@@ -51,19 +55,6 @@ class FilteredPane : public TWebBrowser {
     if (!filtering || !WindowHandle()) return TWebBrowser::WndProc(msg, wparam, lparam);
     return filter.Message(WindowHandle(), msg, wparam, lparam,
                           [this](UINT m, WPARAM w, LPARAM l) { return TWebBrowser::WndProc(m, w, l); });
-  }
-};
-
-// A child window of the program that records the keys it gets.
-class KeyTarget : public ui::TWinControl {
- public:
-  using TWinControl::TWinControl;
-  std::vector<WPARAM> keyDowns;
-
- protected:
-  LRESULT WndProc(UINT msg, WPARAM wparam, LPARAM lparam) override {
-    if (msg == WM_KEYDOWN) keyDowns.push_back(wparam);
-    return TWinControl::WndProc(msg, wparam, lparam);
   }
 };
 
@@ -100,12 +91,6 @@ class MainPaneFilters : public ::testing::Test {
   FilteredPane* pane_ = nullptr;
   tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
-
-DialogWatchOptions CloseAll() {
-  DialogWatchOptions options;
-  options.disableAll = true;
-  return options;
-}
 
 // A dialog from an in-memory template with an OK button, as the engine's own dialogs are.
 struct DialogTemplate {
@@ -255,23 +240,6 @@ TEST_F(MainPaneFilters, DialogWatchNeedsTheOwnersWindow) {
   EXPECT_TRUE(form_->MessageHooks().Empty());
 }
 
-// Real keystrokes, with Control held and the extended-key flag as asked.
-void Type(WORD vk, bool control = false, bool extended = false) {
-  INPUT in[4]{};
-  UINT n = 0;
-  auto add = [&](WORD key, DWORD flags) {
-    in[n].type = INPUT_KEYBOARD;
-    in[n].ki.wVk = key;
-    in[n].ki.dwFlags = flags;
-    ++n;
-  };
-  if (control) add(VK_CONTROL, 0);
-  add(vk, extended ? KEYEVENTF_EXTENDEDKEY : 0);
-  add(vk, KEYEVENTF_KEYUP | (extended ? KEYEVENTF_EXTENDEDKEY : 0));
-  if (control) add(VK_CONTROL, KEYEVENTF_KEYUP);
-  SendInput(n, in, sizeof(INPUT));
-}
-
 bool Offered(WPARAM vk) {
   for (const MSG& m : FakeLog().accelerators)
     if (m.message == WM_KEYDOWN && m.wParam == vk) return true;
@@ -315,7 +283,7 @@ TEST_F(MainPaneFilters, KeyboardFilterOffersBrowserKeysOfChildWindowsToTheBrowse
     FakeLog().accelerators.clear();
     FakeLog().accelerator_result = row.answer;
     target->keyDowns.clear();
-    Type(row.vk, row.control, row.extended);
+    TypeKey(row.vk, row.control, row.extended);
     // Done when the key's release has gone through (the filter or the loop).
     PumpAppUntil(
         *app_,
@@ -336,7 +304,7 @@ TEST_F(MainPaneFilters, KeyboardFilterOffersBrowserKeysOfChildWindowsToTheBrowse
   PumpAppUntil(
       *app_, [&] { return GetFocus() == form_->WindowHandle(); }, 3000);
   FakeLog().accelerators.clear();
-  Type(VK_TAB);
+  TypeKey(VK_TAB);
   wine_test::PumpApp(*app_, 300);
   EXPECT_FALSE(Offered(VK_TAB));
 
@@ -346,7 +314,7 @@ TEST_F(MainPaneFilters, KeyboardFilterOffersBrowserKeysOfChildWindowsToTheBrowse
   PumpAppUntil(
       *app_, [&] { return GetFocus() == target->WindowHandle(); }, 3000);
   target->keyDowns.clear();
-  Type(VK_TAB);
+  TypeKey(VK_TAB);
   EXPECT_TRUE(PumpAppUntil(
       *app_, [&] { return !target->keyDowns.empty(); }, 3000));
   FakeLog().answer_application = true;
