@@ -14,10 +14,13 @@
 #include "app/U_Main.h"
 #include "app/U_downqvod.h"
 #include "app/U_setting.h"
+#include "app/ops/PlayerInstaller.h"
+#include "app/ops/ShellTexts.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/LoopbackServer.h"
 #include "tests/wine/util/ProgramWindows.h"
 #include "ui/Application.h"
+#include "ui/Exceptions.h"
 #include "ui/Forms.h"
 #include "ui/Win32Util.h"
 
@@ -152,6 +155,39 @@ TEST_F(Shell, MiniPhpLinksOpenInTheMainPane) {
     EXPECT_EQ(menuCancel[0], c.to_main ? VARIANT_TRUE : VARIANT_FALSE) << c.path;
     EXPECT_EQ(mainPane, c.to_main ? std::vector<std::wstring>{url} : std::vector<std::wstring>{}) << c.path;
   }
+}
+
+TEST_F(Shell, MainPaneClosesPageDialogsOverTheMainWindowButNotTheProgramsOwn) {
+  // The main pane's keyboard filter and its watch over the main window are in place.
+  EXPECT_EQ(app_->MessageHooks().Count(), 1u);
+  EXPECT_EQ(F_Main->MessageHooks().Count(), 1u);
+  LoopbackServer server;
+  server.AnswerOthers(LoopbackServer::Page());
+  ASSERT_TRUE(server.Ok());
+  ShowAgainst(server);
+  HWND main = F_Main->WindowHandle();
+  auto activate = [&] {
+    SetForegroundWindow(main);
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == main; }, 5000));
+  };
+  wine_test::DialogAnswerer answerer(IDOK);
+  // A page's confirm box (any standard dialog box not of the program) is gone at once.
+  activate();
+  EXPECT_EQ(MessageBoxA(main, "confirm?", "", MB_OKCANCEL), IDCANCEL);
+  EXPECT_EQ(answerer.Count(), 0u);
+  // The download failure message waits for the user.
+  activate();
+  ::TNetHTTP http;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  EXPECT_FALSE(ops::RunInstallerStep(main, http, {}, temp, "http://127.0.0.1:1/QvodSetup3_blue.exe",
+                                     "C:\\tavlox-no-such-folder\\none.htm"));
+  ASSERT_EQ(answerer.Count(), 1u);
+  EXPECT_EQ(answerer.Boxes()[0].text, ops::kDownloadFailed);
+  // So does the standard error box.
+  activate();
+  app_->ShowException(ui::Exception("Failure"));
+  EXPECT_EQ(answerer.Count(), 2u);
 }
 
 TEST_F(Shell, SidePanelBarDrags) {
