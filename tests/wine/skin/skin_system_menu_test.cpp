@@ -71,6 +71,8 @@ TEST_F(SystemMenus, SettingsDialogMenuByState) {
   int opened = 0, closed = 0;
   frame.OnSkinMenuOpen = [&](ui::TObject*) { ++opened; };
   frame.OnSkinMenuClose = [&](ui::TObject*) { ++closed; };
+  // The main pane's keyboard filter is installed already; the menu puts its handler in front.
+  const size_t hooksBefore = app_->MessageHooks().Count();
   SetForegroundWindow(hwnd);
   Pump(200);
   using V = std::vector<std::string>;
@@ -106,7 +108,7 @@ TEST_F(SystemMenus, SettingsDialogMenuByState) {
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(hwnd); }, 3000)) << "关闭 closes the dialog";
   EXPECT_EQ(opened, 7);
   EXPECT_EQ(closed, 7);
-  EXPECT_TRUE(app_->MessageHooks().Empty()) << "the kept handler is back";
+  EXPECT_EQ(app_->MessageHooks().Count(), hooksBefore) << "the kept handler is back";
 }
 
 TEST_F(SystemMenus, MainWindowMenuTakesTheKeys) {
