@@ -312,6 +312,9 @@ TExtWebBrowser::TExtWebBrowser(ui::TComponent* owner, ui::TWinControl* parent, T
   pane.onResize = [this](int width, int height) {
     if (OnResize) OnResize(this, width, height);
   };
+  pane.onFocus = [this] {
+    if (ui::TForm* form = ui::GetParentForm(this)) form->SetActiveControl(this);
+  };
   hooks_ = std::make_unique<TMainPaneHooks>(std::move(pane));
 
   About = DefaultAbout();
@@ -391,6 +394,8 @@ void TExtWebBrowser::Loaded() {
   // The control window filter first; after the flag words, the dialog watch on the owner window
   // (the main window, whose window exists by now: the skin's load created it).
   hooks_->InstallControlFilter();
+  // From now on a re-created window keeps the browser and its page.
+  SetKeepWindowOnRecreate(true);
   RecomputeFlags();
   hooks_->InstallDialogWatch(dynamic_cast<ui::TForm*>(Owner()));
   RegisterUserAgentToken();

@@ -188,5 +188,33 @@ TEST_F(ExtHostFilters, ThePaneWindowsMovesAndClosing) {
   EXPECT_EQ(std::count(log.begin(), log.end(), WM_CLOSE), 0);
 }
 
+TEST_F(ExtHostFilters, LoadedPaneKeepsItsBrowserWhenItsParentIsRecreatedAndTakesFocusAsActiveControl) {
+  auto* panel = new ui::TWinControl(form_, form_);
+  panel->SetBounds(5, 5, 300, 200);
+  auto* pane = new FakeExtBrowser(form_, panel);
+  pane->SetBounds(10, 20, 200, 100);
+  form_->Show();
+  HWND window = pane->WindowHandle();
+  ASSERT_NE(window, nullptr);
+  // Before load completion a re-created parent closes the control and activates it again.
+  panel->RecreateWnd();
+  EXPECT_EQ(FakeLog().closes, 1);
+  pane->Loaded();
+  FakeLog().closes = 0;
+  window = pane->WindowHandle();
+  panel->RecreateWnd();
+  EXPECT_EQ(FakeLog().closes, 0) << "the page survives";
+  EXPECT_EQ(pane->WindowHandle(), window);
+  EXPECT_EQ(GetParent(window), panel->WindowHandle());
+
+  // Focus makes the pane its form's active control, and the browser's window is not told.
+  form_->SetActiveControl(nullptr);
+  FakeLog().every_message.clear();
+  SendMessageA(window, WM_SETFOCUS, 0, 0);
+  EXPECT_EQ(form_->ActiveControl(), pane);
+  const auto& log = FakeLog().every_message;
+  EXPECT_EQ(std::count(log.begin(), log.end(), WM_SETFOCUS), 0);
+}
+
 }  // namespace
 }  // namespace tavlox::browser
