@@ -10,6 +10,7 @@
 
 #include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "ui/Application.h"
 #include "ui/Exceptions.h"
@@ -28,25 +29,10 @@ class FakeBrowser : public TWebBrowser {
   FakeBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TWebBrowser(owner, parent, FakeDescriptor()) {}
 };
 
-class HostForm : public ui::TForm {
- public:
-  explicit HostForm(ui::TComponent* owner) : ui::TForm(owner, "THostForm") { SetClientSize(400, 300); }
-};
+using tavlox::wine_test::HostForm;
 
-class BrowserHost : public ::testing::Test {
+class BrowserHost : public tavlox::wine_test::FakeHostTest<> {
  protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
-    app_ = new ui::TApplication;
-    app_->SetTitle("Host");
-    app_->CreateForm(form_);
-  }
-  void TearDown() override {
-    delete app_;
-    delete registration_;
-    CoUninitialize();
-  }
   FakeBrowser* NewPane(int l = 10, int t = 20, int w = 200, int h = 100) {
     auto* pane = new FakeBrowser(form_, form_);
     pane->Name = "wbTest";
@@ -59,9 +45,6 @@ class BrowserHost : public ::testing::Test {
     EXPECT_EQ(pane->QueryInterface(iid, p.PutVoid()), S_OK);
     return p;
   }
-  ui::TApplication* app_ = nullptr;
-  HostForm* form_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 TEST_F(BrowserHost, ConstructionSizesToTheControlAndCountsInstances) {

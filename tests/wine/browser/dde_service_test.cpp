@@ -19,6 +19,7 @@
 #include "browser/ExtWebBrowser.h"
 #include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/LoopbackServer.h"
@@ -48,9 +49,9 @@ class DdePane : public TWebBrowser {
   }
 };
 
-class HostForm : public ui::TForm {
+class DdeHostForm : public ui::TForm {
  public:
-  explicit HostForm(ui::TComponent* owner) : ui::TForm(owner, "TDdeHostForm") { SetClientSize(300, 200); }
+  explicit DdeHostForm(ui::TComponent* owner) : ui::TForm(owner, "TDdeHostForm") { SetClientSize(300, 200); }
 };
 
 // A DDE client window: records the acknowledgements it gets.
@@ -150,16 +151,13 @@ struct ShellCall {
   bool busy;
 };
 
-class DdeServiceTest : public ::testing::Test {
+class DdeServiceTest : public tavlox::wine_test::FakeHostTest<DdeHostForm> {
  protected:
   void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
+    FakeHostTest::SetUp();
     for (const auto& n : kNames) saved_.push_back(SaveName(n.key));
     for (const auto& n : kNames) WriteName(n.key, n.value);
     ReadDdeNames();
-    app_ = new ui::TApplication;
-    app_->CreateForm(form_);
     pane_ = new DdePane(form_, form_);
     pane_->SetBounds(0, 0, 200, 100);
     form_->HandleNeeded();
@@ -188,10 +186,8 @@ class DdeServiceTest : public ::testing::Test {
     acks = nullptr;
     DestroyWindow(client_);
     service_.reset();
-    delete app_;
-    delete registration_;
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) RestoreName(*it);
-    CoUninitialize();
+    FakeHostTest::TearDown();
   }
   // Initiates with the two names; the acknowledging server, or null.
   HWND Initiate(const char* application, const char* topic) {
@@ -236,8 +232,6 @@ class DdeServiceTest : public ::testing::Test {
     GlobalFree(block);
     return static_cast<int>(status);
   }
-  ui::TApplication* app_ = nullptr;
-  HostForm* form_ = nullptr;
   DdePane* pane_ = nullptr;
   std::unique_ptr<TDdeService> service_;
   std::vector<Ack> acks_;
@@ -245,7 +239,6 @@ class DdeServiceTest : public ::testing::Test {
   std::function<void()> onShell_;
   std::vector<SavedName> saved_;
   HWND client_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 TEST_F(DdeServiceTest, NamesFromTheRegistry) {

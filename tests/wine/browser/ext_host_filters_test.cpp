@@ -12,6 +12,7 @@
 #include "browser/KeyboardFilter.h"
 #include "browser/PlatformCheck.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/browser/FilterTestParts.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
@@ -34,25 +35,8 @@ class FakeExtBrowser : public TExtWebBrowser {
   FakeExtBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowser(owner, parent, FakeDescriptor()) {}
 };
 
-class MainForm : public ui::TForm {
- public:
-  explicit MainForm(ui::TComponent* owner) : ui::TForm(owner, "TExtFiltersForm") { SetClientSize(400, 300); }
-};
-
-class ExtHostFilters : public ::testing::Test {
+class ExtHostFilters : public tavlox::wine_test::FakeHostTest<> {
  protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
-    app_ = new ui::TApplication;
-    app_->SetTitle("Ext filters");
-    app_->CreateForm(form_);
-  }
-  void TearDown() override {
-    delete app_;
-    delete registration_;
-    CoUninitialize();
-  }
   // A main pane as the main window's form builds it: the form's values, then load completion.
   FakeExtBrowser* NewLoadedPane() {
     auto* pane = new FakeExtBrowser(form_, form_);
@@ -70,9 +54,6 @@ class ExtHostFilters : public ::testing::Test {
     EXPECT_TRUE(PumpAppUntil(
         *app_, [&] { return GetActiveWindow() == form_->WindowHandle(); }, 5000));
   }
-  ui::TApplication* app_ = nullptr;
-  MainForm* form_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 TEST_F(ExtHostFilters, HooksAtConstructionLoadAndDestruction) {

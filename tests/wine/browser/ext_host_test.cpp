@@ -16,6 +16,7 @@
 
 #include "browser/ExtWebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/util/DialogAnswerer.h"
 #include "tests/wine/util/LoopbackServer.h"
 #include "ui/Application.h"
@@ -50,10 +51,7 @@ class FakeExtBrowser : public TExtWebBrowser {
   FakeExtBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowser(owner, parent, FakeDescriptor()) {}
 };
 
-class HostForm : public ui::TForm {
- public:
-  explicit HostForm(ui::TComponent* owner) : ui::TForm(owner, "TExtHostForm") { SetClientSize(400, 300); }
-};
+using tavlox::wine_test::HostForm;
 
 // Whether the Post Platform key holds a value of that name, and its data.
 bool TokenValue(const std::string& name, std::string* data = nullptr) {
@@ -68,22 +66,13 @@ bool TokenValue(const std::string& name, std::string* data = nullptr) {
   return found;
 }
 
-class ExtHost : public ::testing::Test {
+class ExtHost : public tavlox::wine_test::FakeHostTest<> {
  protected:
   void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
-    app_ = new ui::TApplication;
-    app_->SetTitle("Ext host");
-    app_->CreateForm(form_);
+    FakeHostTest::SetUp();
     pane_ = new FakeExtBrowser(form_, form_);
     pane_->Name = "extwbTest";
     pane_->SetBounds(0, 0, 300, 200);
-  }
-  void TearDown() override {
-    delete app_;
-    delete registration_;
-    CoUninitialize();
   }
   // The interface as the engine gets it: from the client site the host handed the control.
   template <class I>
@@ -97,10 +86,7 @@ class ExtHost : public ::testing::Test {
     if (out) VariantInit(out);
     return FromSite<IDispatch>(IID_IDispatch)->Invoke(id, IID_NULL, 0, flags, &none, out, nullptr, nullptr);
   }
-  ui::TApplication* app_ = nullptr;
-  HostForm* form_ = nullptr;
   FakeExtBrowser* pane_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 TEST_F(ExtHost, ConstructionBringsTheControlUpAndSignalsTheDownloadFlags) {

@@ -22,6 +22,7 @@
 #include "browser/WebBrowser.h"
 #include "http/NetHTTP.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/browser/FilterTestParts.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/DialogAnswerer.h"
@@ -58,26 +59,14 @@ class FilteredPane : public TWebBrowser {
   }
 };
 
-class HostForm : public ui::TForm {
- public:
-  explicit HostForm(ui::TComponent* owner) : ui::TForm(owner, "TFilterHostForm") { SetClientSize(400, 300); }
-};
+using tavlox::wine_test::HostForm;
 
-class MainPaneFilters : public ::testing::Test {
+class MainPaneFilters : public tavlox::wine_test::FakeHostTest<> {
  protected:
   void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
-    app_ = new ui::TApplication;
-    app_->SetTitle("Filters");
-    app_->CreateForm(form_);
+    FakeHostTest::SetUp();
     pane_ = new FilteredPane(form_, form_, false);
     pane_->SetBounds(10, 10, 200, 100);
-  }
-  void TearDown() override {
-    delete app_;
-    delete registration_;
-    CoUninitialize();
   }
   // Shows the main window and waits until it is the active window.
   void ShowActive() {
@@ -86,10 +75,7 @@ class MainPaneFilters : public ::testing::Test {
     EXPECT_TRUE(PumpAppUntil(
         *app_, [&] { return GetActiveWindow() == form_->WindowHandle(); }, 5000));
   }
-  ui::TApplication* app_ = nullptr;
-  HostForm* form_ = nullptr;
   FilteredPane* pane_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 // A dialog from an in-memory template with an OK button, as the engine's own dialogs are.

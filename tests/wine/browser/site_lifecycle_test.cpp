@@ -14,6 +14,7 @@
 
 #include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
+#include "tests/wine/browser/FakeHost.h"
 #include "tests/wine/util/AppPump.h"
 #include "tests/wine/util/LoopbackServer.h"
 #include "ui/Application.h"
@@ -62,26 +63,10 @@ class KeyWatcher : public ui::TWinControl {
   std::vector<WPARAM> keys;
 };
 
-class HostForm : public ui::TForm {
- public:
-  explicit HostForm(ui::TComponent* owner) : ui::TForm(owner, "TSiteHostForm") { SetClientSize(400, 300); }
-};
+using tavlox::wine_test::HostForm;
 
-class SiteLifecycle : public ::testing::Test {
+class SiteLifecycle : public tavlox::wine_test::FakeHostTest<> {
  protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    registration_ = new tavlox::wine_test::FakeControlRegistration;
-    app_ = new ui::TApplication;
-    app_->SetTitle("Host");
-    app_->CreateForm(form_);
-  }
-  void TearDown() override {
-    delete app_;
-    delete registration_;
-    FakeLog() = {};
-    CoUninitialize();
-  }
   // A panel on the form, the parent whose window the tests re-create.
   ui::TPanel* NewPanel(int l, int t, int w, int h) {
     auto* panel = new ui::TPanel(form_, form_);
@@ -98,9 +83,6 @@ class SiteLifecycle : public ::testing::Test {
     for (const auto& v : FakeLog().verbs) n += v.object == object && v.verb == verb;
     return n;
   }
-  ui::TApplication* app_ = nullptr;
-  HostForm* form_ = nullptr;
-  tavlox::wine_test::FakeControlRegistration* registration_ = nullptr;
 };
 
 // --- errors ----------------------------------------------------------------------------------
