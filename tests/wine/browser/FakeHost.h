@@ -1,4 +1,4 @@
-// What the browser tests share: a plain form to host panes in, and a fixture that puts the thread
+// What the browser tests share: panes hosting the test control, a plain form to host them in, and a fixture that puts the thread
 // in a single-threaded apartment, registers the test control and makes an application object
 // that owns one form. A test's own fixture derives from it and calls its SetUp and TearDown.
 #pragma once
@@ -8,11 +8,24 @@
 
 #include <memory>
 
+#include "browser/ExtWebBrowser.h"
+#include "browser/WebBrowser.h"
 #include "tests/wine/browser/FakeControl.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
 namespace tavlox::wine_test {
+
+// A browser pane and a main pane that host the test control instead of the WebBrowser.
+class FakeBrowser : public browser::TWebBrowser {
+ public:
+  FakeBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TWebBrowser(owner, parent, FakeDescriptor()) {}
+};
+
+class FakeExtBrowser : public browser::TExtWebBrowser {
+ public:
+  FakeExtBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowser(owner, parent, FakeDescriptor()) {}
+};
 
 // A form of 400 x 300 client pixels.
 class HostForm : public ui::TForm {

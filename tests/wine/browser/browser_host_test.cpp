@@ -24,10 +24,7 @@ using tavlox::wine_test::FakeDescriptor;
 using tavlox::wine_test::FakeLog;
 using tavlox::wine_test::PumpUntil;
 
-class FakeBrowser : public TWebBrowser {
- public:
-  FakeBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TWebBrowser(owner, parent, FakeDescriptor()) {}
-};
+using tavlox::wine_test::FakeBrowser;
 
 using tavlox::wine_test::HostForm;
 

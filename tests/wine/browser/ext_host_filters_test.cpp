@@ -30,10 +30,7 @@ using tavlox::wine_test::KeyTarget;
 using tavlox::wine_test::PumpAppUntil;
 using tavlox::wine_test::TypeKey;
 
-class FakeExtBrowser : public TExtWebBrowser {
- public:
-  FakeExtBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowser(owner, parent, FakeDescriptor()) {}
-};
+using tavlox::wine_test::FakeExtBrowser;
 
 class ExtHostFilters : public tavlox::wine_test::FakeHostTest<> {
  protected:

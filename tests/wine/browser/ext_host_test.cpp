@@ -46,10 +46,7 @@ const GUID kSomeGroup = {0x12345678, 0x1234, 0x1234, {1, 2, 3, 4, 5, 6, 7, 8}};
 constexpr char kPostPlatform[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\User Agent\\Post Platform";
 
-class FakeExtBrowser : public TExtWebBrowser {
- public:
-  FakeExtBrowser(ui::TComponent* owner, ui::TWinControl* parent) : TExtWebBrowser(owner, parent, FakeDescriptor()) {}
-};
+using tavlox::wine_test::FakeExtBrowser;
 
 using tavlox::wine_test::HostForm;
 
