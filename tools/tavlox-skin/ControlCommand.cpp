@@ -202,18 +202,7 @@ int ControlCommand(const std::vector<std::string>& args) {
   int rc = ok ? 0 : 1;
   if (!png.empty()) {
     try {
-      const SkinPicture picture = Draw(skin, *kind, state, size.x, size.y);
-      std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4);
-      for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-          const size_t i = (static_cast<size_t>(y) * size.x + x) * 4;
-          const uint32_t px = picture.Pixel(x, y);
-          rgba[i] = static_cast<uint8_t>(px >> 16);
-          rgba[i + 1] = static_cast<uint8_t>(px >> 8);
-          rgba[i + 2] = static_cast<uint8_t>(px);
-          rgba[i + 3] = 255;
-        }
-      WriteFileBytes(png, EncodePng(size.x, size.y, rgba));
+      WritePicturePng(png, Draw(skin, *kind, state, size.x, size.y));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "tavlox-skin: %s\n", e.what());
       rc = 1;

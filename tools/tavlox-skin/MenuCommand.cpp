@@ -76,21 +76,12 @@ MeasureText GdiMeasure(const MenuFont& font) {
 // The picture as an RGBA PNG, pixels outside the region (when there is one) transparent.
 void WritePng(const std::string& path, const SkinPicture& picture, const std::vector<SkinRect>& region) {
   const int w = picture.Width(), h = picture.Height();
-  std::vector<uint8_t> inside(static_cast<size_t>(w) * h, region.empty() ? 1 : 0);
+  std::vector<uint8_t> inside;  // empty: no region, all inside
+  if (!region.empty()) inside.assign(static_cast<size_t>(w) * h, 0);
   for (const SkinRect& r : region)
     for (int y = std::max(0, r.top); y < std::min(h, r.bottom); ++y)
       for (int x = std::max(0, r.left); x < std::min(w, r.right); ++x) inside[static_cast<size_t>(y) * w + x] = 1;
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t i = static_cast<size_t>(y) * w + x;
-      const uint32_t px = inside[i] ? picture.Pixel(x, y) : 0;
-      rgba[4 * i] = static_cast<uint8_t>(px >> 16);
-      rgba[4 * i + 1] = static_cast<uint8_t>(px >> 8);
-      rgba[4 * i + 2] = static_cast<uint8_t>(px);
-      rgba[4 * i + 3] = inside[i] ? 255 : 0;
-    }
-  WriteFileBytes(path, EncodePng(w, h, rgba));
+  WritePicturePng(path, picture, inside);
 }
 
 }  // namespace

@@ -42,4 +42,20 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>
   return out;
 }
 
+void WritePicturePng(const std::string& path, const skin::SkinPicture& picture, const std::vector<uint8_t>& inside) {
+  const int w = picture.Width(), h = picture.Height();
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + x;
+      const bool in = inside.empty() || inside[i] != 0;
+      const uint32_t px = in ? picture.Pixel(x, y) : 0;
+      rgba[4 * i] = static_cast<uint8_t>(px >> 16);
+      rgba[4 * i + 1] = static_cast<uint8_t>(px >> 8);
+      rgba[4 * i + 2] = static_cast<uint8_t>(px);
+      rgba[4 * i + 3] = in ? 255 : 0;
+    }
+  skin::WriteFileBytes(path, EncodePng(w, h, rgba));
+}
+
 }  // namespace tavlox::tools

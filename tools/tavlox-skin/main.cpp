@@ -329,18 +329,7 @@ int Frame(const std::vector<std::string>& args) {
     try {
       std::vector<uint8_t> inside;
       const SkinPicture window = RenderWindow(model, kToolColors, &inside);
-      std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-          const size_t i = static_cast<size_t>(y) * width + x;
-          const uint32_t px = window.Pixel(x, y);
-          const bool in = inside[i] != 0;
-          rgba[4 * i] = in ? static_cast<uint8_t>(px >> 16) : 0;
-          rgba[4 * i + 1] = in ? static_cast<uint8_t>(px >> 8) : 0;
-          rgba[4 * i + 2] = in ? static_cast<uint8_t>(px) : 0;
-          rgba[4 * i + 3] = in ? 255 : 0;
-        }
-      WriteFileBytes(png, tavlox::tools::EncodePng(width, height, rgba));
+      tavlox::tools::WritePicturePng(png, window, inside);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "tavlox-skin: %s\n", e.what());
       rc = 1;
