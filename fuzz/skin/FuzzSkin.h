@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "../FuzzCheck.h"
 #include "base/Exception.h"
 #include "skin/SkinData.h"
 #include "skin/SkinPicture.h"
@@ -25,6 +26,12 @@
 namespace tavlox::fuzzing {
 
 inline constexpr size_t kSkinHeaderSize = 16;
+
+// A model's rectangles may lie anywhere, but never in numbers that wrapped around.
+inline constexpr int kFar = 1 << 28;
+inline bool Sane(const skin::SkinRect& r) {
+  return r.left > -kFar && r.top > -kFar && r.right < kFar && r.bottom < kFar;
+}
 
 // Reads fixed-size little-endian values from the front of the input; zeros past its end.
 class HeaderReader {

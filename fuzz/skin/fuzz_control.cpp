@@ -14,16 +14,12 @@
 #include "skin/SkinControlModel.h"
 
 using namespace tavlox::skin;
+using tavlox::fuzzing::Check;
 using tavlox::fuzzing::HeaderReader;
+using tavlox::fuzzing::kFar;
+using tavlox::fuzzing::Sane;
 
 namespace {
-
-constexpr int kFar = 1 << 28;
-bool Sane(const SkinRect& r) { return r.left > -kFar && r.top > -kFar && r.right < kFar && r.bottom < kFar; }
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
 
 void Exercise(const ControlSkin& control, int width, int height) {
   const SkinPoint size = control.SizeFor(width, height);

@@ -16,17 +16,11 @@
 #include "skin/SkinFrameModel.h"
 
 using namespace tavlox::skin;
+using tavlox::fuzzing::Check;
 using tavlox::fuzzing::HeaderReader;
+using tavlox::fuzzing::Sane;
 
 namespace {
-
-// A model's rectangles may lie anywhere, but never in numbers that wrapped around.
-constexpr int kFar = 1 << 28;
-bool Sane(const SkinRect& r) { return r.left > -kFar && r.top > -kFar && r.right < kFar && r.bottom < kFar; }
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
 
 }  // namespace
 

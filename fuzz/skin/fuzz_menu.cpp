@@ -20,11 +20,9 @@
 using namespace tavlox::skin;
 using tavlox::fuzzing::HeaderReader;
 
-namespace {
+using tavlox::fuzzing::Check;
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 const char* const kCaptions[] = {"&Open",
                                  "E&xit",

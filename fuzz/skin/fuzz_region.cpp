@@ -19,11 +19,9 @@
 using namespace tavlox::skin;
 using tavlox::fuzzing::HeaderReader;
 
-namespace {
+using tavlox::fuzzing::Check;
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 }  // namespace
 

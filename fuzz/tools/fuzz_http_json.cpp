@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "../FuzzCheck.h"
 #include "../http/MemoryStack.h"
 #include "JsonCheck.h"
 #include "RequestJson.h"
 
 using tavlox::fuzzing::JsonCheck;
 
-namespace {
+using tavlox::fuzzing::Check;
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 bool Has(const std::vector<std::string>& strings, const std::string& s) {
   return std::find(strings.begin(), strings.end(), s) != strings.end();

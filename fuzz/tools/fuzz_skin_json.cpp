@@ -21,11 +21,9 @@ using tavlox::fuzzing::HeaderReader;
 using tavlox::fuzzing::JsonCheck;
 using tavlox::tools::Json;
 
-namespace {
+using tavlox::fuzzing::Check;
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 std::string Bytes(HeaderReader& in) {
   std::string s;
