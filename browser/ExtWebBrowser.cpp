@@ -11,6 +11,7 @@
 #include "ui/ComPtr.h"
 #include "ui/Exceptions.h"
 #include "ui/Forms.h"
+#include "ui/UniqueHandle.h"
 #include "ui/Win32Util.h"
 
 namespace tavlox::browser {
@@ -413,23 +414,21 @@ void TExtWebBrowser::Loaded() {
 
 void TExtWebBrowser::RegisterUserAgentToken() {
   UserAgent = RebuildUserAgent(UserAgent);
-  HKEY key = nullptr;
+  ui::UniqueRegKey key;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, kPostPlatformKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+                      KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, key.Put(), nullptr) != ERROR_SUCCESS)
     return;  // no token
-  const LSTATUS status = RegSetValueExA(key, UserAgent.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
-  RegCloseKey(key);
+  const LSTATUS status =
+      RegSetValueExA(key.Get(), UserAgent.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
   if (status != ERROR_SUCCESS) throw ui::Exception("Failed to set data for '" + UserAgent + "'");
   registeredToken_ = UserAgent;
 }
 
 void TExtWebBrowser::RemoveUserAgentToken() {
   if (registeredToken_.empty()) return;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kPostPlatformKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
-    RegDeleteValueA(key, registeredToken_.c_str());
-    RegCloseKey(key);
-  }
+  ui::UniqueRegKey key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kPostPlatformKey, 0, KEY_SET_VALUE, key.Put()) == ERROR_SUCCESS)
+    RegDeleteValueA(key.Get(), registeredToken_.c_str());
   registeredToken_.clear();
 }
 
