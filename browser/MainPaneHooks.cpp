@@ -24,6 +24,11 @@ TMainPaneHooks::TMainPaneHooks(Pane pane)
   filter_.OnFocus = std::move(pane.onFocus);
 }
 
+void TMainPaneHooks::FreeUtilityWindow() {
+  filter_.Dde = nullptr;  // DDE executes that arrive later get no answer
+  dde_.reset();
+}
+
 TMainPaneHooks::~TMainPaneHooks() {
   FreeUtilityWindow();
   RemoveWatchAndFilter();
@@ -32,7 +37,6 @@ TMainPaneHooks::~TMainPaneHooks() {
 LRESULT TMainPaneHooks::PaneMessage(HWND window, UINT msg, WPARAM wparam, LPARAM lparam,
                                     const TControlWindowFilter::PassOn& passOn) {
   if (!filtering_ || !window) return passOn(msg, wparam, lparam);
-  filter_.Dde = dde_.get();  // none once the service is gone
   return filter_.Message(window, msg, wparam, lparam, passOn);
 }
 

@@ -59,7 +59,7 @@ class TMainPaneHooks {
   TDdeService* Dde() const { return dde_.get(); }
 
   // The first step of the pane's destruction.
-  void FreeUtilityWindow() { dde_.reset(); }
+  void FreeUtilityWindow();
   // A later one: the main window's and the application's previous handlers come back.
   void RemoveWatchAndFilter();
 
