@@ -191,7 +191,7 @@ class TOleControl::InPlaceSiteImpl final : public SiteInterface<IOleInPlaceSite>
     *frame = host_->inplaceFrame_.get();
     (*frame)->AddRef();
     *doc = nullptr;
-    *pos = {host_->Left(), host_->Top(), host_->Left() + host_->Width(), host_->Top() + host_->Height()};
+    *pos = host_->BoundsInParent();
     *clip = kClipRect;
     info->fMDIApp = FALSE;
     info->hwndFrame = host_->TopLevelWindow();
@@ -484,6 +484,8 @@ HWND TOleControl::ParentWindow() {
   return Parent() ? Parent()->WindowHandle() : nullptr;
 }
 
+RECT TOleControl::BoundsInParent() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
+
 HWND TOleControl::TopLevelWindow() {
   HWND parent = ParentWindow();
   return parent ? GetAncestor(parent, GA_ROOT) : nullptr;
@@ -502,7 +504,7 @@ void TOleControl::CreateWnd() {
       return;
     }
   }
-  RECT bounds{Left(), Top(), Left() + Width(), Top() + Height()};
+  const RECT bounds = BoundsInParent();
   OleCheck(oleObject_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds));
   if (!inplaceObject_) throw ui::Exception("OLE control activation failed");
   if (!windowAdopted_) AdoptControlWindow();
@@ -613,7 +615,7 @@ void TOleControl::UIDeactivateWork() {
 void TOleControl::ActiveControlEntered() {
   ui::TForm* form = ui::GetParentForm(this);
   if (!oleObject_ || !InPlaceActive() || !handle_ || (form && form->ActiveOleControl() == this)) return;
-  RECT bounds{Left(), Top(), Left() + Width(), Top() + Height()};
+  const RECT bounds = BoundsInParent();
   oleObject_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, ClientSite(), 0, ParentWindow(), &bounds);
 }
 

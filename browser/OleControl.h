@@ -168,6 +168,8 @@ class TOleControl : public ui::TWinControl {
   void PropertyChanged(DISPID dispid);
   HWND ParentWindow();
   HWND TopLevelWindow();
+  // The pane's rectangle in its parent, as the control's activation and window context want it.
+  RECT BoundsInParent() const;
   void UIActivated();
   void UIDeactivated();
   // What OnUIDeactivate does: no shared menu any more, and the form forgets this pane as its
