@@ -1,6 +1,5 @@
 #include "browser/DialogWatch.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,7 @@ bool TDialogWatch::Install(ui::TForm* owner) {
 void TDialogWatch::Watch(UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg != WM_ACTIVATE || LOWORD(wparam) != WA_INACTIVE) return;
   HWND dialog = reinterpret_cast<HWND>(lparam);
-  char name[80] = "";
-  if (!dialog || !GetClassNameA(dialog, name, sizeof name) || std::strcmp(name, "#32770") != 0) return;
+  if (!ui::IsStandardDialog(dialog)) return;
   // The program's own boxes wait for their answer; only the others are the pages' and engine's.
   if (ui::IsProgramMessageBox(dialog)) return;
   const DialogWatchOptions options = options_ ? options_() : DialogWatchOptions{};

@@ -34,8 +34,7 @@ std::set<HWND>& Marked() {
 LRESULT CALLBACK RecordCreatedBox(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HCBT_CREATEWND && innermost && !innermost->box) {
     HWND window = reinterpret_cast<HWND>(wparam);
-    char name[80] = "";
-    if (GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0) {
+    if (IsStandardDialog(window)) {
       innermost->box = window;
       std::lock_guard lock(MarkedMutex());
       Marked().insert(window);
@@ -63,6 +62,11 @@ int ProgramMessageBox(HWND owner, const char* text, const char* caption, UINT ty
     Marked().erase(call.box);
   }
   return answer;
+}
+
+bool IsStandardDialog(HWND window) {
+  char name[80] = "";  // longer class names are cut, and then differ
+  return window && GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0;
 }
 
 bool IsProgramMessageBox(HWND window) {

@@ -13,6 +13,10 @@ namespace tavlox::ui {
 // MessageBoxA, with the dialog window it creates marked as the program's own while it is open.
 int ProgramMessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
+// True for a window of the platform's standard dialog class "#32770" (message boxes, the
+// engine's dialogs and the pages' script boxes share it).
+bool IsStandardDialog(HWND window);
+
 // True for the dialog window of a ProgramMessageBox call that has not returned yet.
 bool IsProgramMessageBox(HWND window);
 
