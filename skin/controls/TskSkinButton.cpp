@@ -22,11 +22,6 @@ ButtonLayout LayoutOf(TskButtonLayout layout) {
   return ButtonLayout::GlyphLeft;
 }
 
-ui::TForm* FormOf(ui::TWinControl* control) {
-  while (control && !dynamic_cast<ui::TForm*>(control)) control = control->Parent();
-  return static_cast<ui::TForm*>(control);
-}
-
 // Every skinned button inside `control`.
 void CollectButtons(ui::TWinControl* control, std::vector<TskSkinButton*>& out) {
   for (ui::TWinControl* child : control->Controls()) {
@@ -150,12 +145,12 @@ void TskSkinButton::MouseLeft() {
 
 void TskSkinButton::Click() {
   if (model_.CanFocused)
-    if (ui::TForm* form = FormOf(this)) form->ModalResult = ModalResult;
+    if (ui::TForm* form = ui::GetParentForm(this)) form->ModalResult = ModalResult;
   TskSkinCustomControl::Click();
 }
 
 void TskSkinButton::UpdateDefaultActive(HWND focus) {
-  ui::TForm* form = FormOf(this);
+  ui::TForm* form = ui::GetParentForm(this);
   if (!form) return;
   std::vector<TskSkinButton*> buttons;
   CollectButtons(form, buttons);
