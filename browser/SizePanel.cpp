@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "skin/SkinRaster.h"
+#include "skin/frame/PictureBits.h"
 #include "ui/Exceptions.h"
 
 namespace tavlox::browser {
@@ -166,14 +167,7 @@ void TSizePanel::Paint(HDC dc, int width, int height) {
                            PixelOf(ui::cl3DDkShadow)};
   SkinPicture picture(width, height);
   DrawSizePanel(picture, look, colors);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down, as the picture's rows are
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, picture.Row(0), &info, DIB_RGB_COLORS);
+  skin::SetPictureBits(dc, picture, width, height);
   const ui::LayoutRect client = ClientRectForChildren();
   DrawCaption(dc, {client.left, client.top, client.Right(), client.Bottom()}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
               Font().Color());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skin/SkinRaster.h"
+#include "skin/frame/PictureBits.h"
 #include "skin/frame/SkinMenu.h"
 #include "skin/frame/WindowRegion.h"
 #include "ui/Exceptions.h"
@@ -89,15 +90,7 @@ void TskSkinPopupWindow::Repaint() {
 void TskSkinPopupWindow::Paint(HDC dc, int width, int height) {
   const MenuColors colors = SystemMenuColors();
   const SkinPicture picture = popup_.Render(colors);
-  BITMAPINFO bmi{};
-  bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
-  bmi.bmiHeader.biWidth = picture.Width();
-  bmi.bmiHeader.biHeight = -picture.Height();  // top-down, as the picture's rows
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, 0, 0, std::min(width, picture.Width()), std::min(height, picture.Height()), 0, 0, 0,
-                    picture.Height(), picture.Pixels().data(), &bmi, DIB_RGB_COLORS);
+  SetPictureBits(dc, picture, width, height);
 
   ui::SelectScope font(dc, font_.Get());
   SetBkMode(dc, TRANSPARENT);
