@@ -38,9 +38,8 @@ bool ReadClassesValue(const char* path, std::string& out) {
 bool ReadCommandName(const char* path, std::string& out) {
   std::string text;
   if (!ReadClassesValue(path, text)) return false;
-  const size_t open = text.find('[');
-  const size_t paren = open == std::string::npos ? std::string::npos : text.find('(', open + 1);
-  out = paren == std::string::npos ? std::string() : text.substr(open + 1, paren - open - 1);
+  const std::optional<FolderCommand> command = ParseFolderCommand(text);  // the name: as in a request
+  out = command ? command->name : std::string();
   return true;
 }
 
